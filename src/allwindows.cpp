@@ -1,0 +1,18 @@
+// The one place that knows every subsystem's windows.
+#include "allwindows.h"
+
+#include "conversions/register.h"
+#include "elements/register.h"
+#include "formulas/register.h"
+#include "shell/register.h"
+
+namespace calcora {
+
+void registerAllWindows() {
+    registerShellWindows();
+    registerConversionsWindows();
+    registerFormulasWindows();
+    registerElementsWindows();
+}
+
+}  // namespace calcora

@@ -1,0 +1,6 @@
+// Registers every window of the program under its form name.
+#pragma once
+
+namespace calcora {
+void registerAllWindows();
+}

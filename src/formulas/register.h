@@ -1,0 +1,6 @@
+// Registers the formulas windows with the shell, by form name.
+#pragma once
+
+namespace calcora {
+void registerFormulasWindows();
+}

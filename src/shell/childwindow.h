@@ -1,0 +1,44 @@
+// What every child window of the frame shares: placement, the close control
+// and Esc, the File menu (Save As, Print, Close) and the Window menu.
+#pragma once
+
+#include <QMenu>
+#include <QMdiSubWindow>
+
+#include "shell/form.h"
+
+namespace calcora {
+
+class ChildWindow : public Form {
+    Q_OBJECT
+public:
+    explicit ChildWindow(const FormDef& def);
+
+    QMdiSubWindow* subWindow() const;
+    void close();  // destroys the window and all its state
+
+    // The menus the frame shows while this window is active.
+    QList<QMenu*> menus() const { return menus_; }
+    QAction* action(std::string_view name) const;  // "mSaveAs", "mPrint", "mClose", "mArrange"
+
+    // File > Save As and File > Print as the form's table says.
+    void saveAs();
+    void print();
+
+    // Lines of the form's export as text.
+    QStringList exportLines() const;
+
+    // Runs every time the window is made visible after opening (the main menu window's reset).
+    std::function<void()> onActivate;
+    // Image print: extra steps around the print look (the numeric converter's print label).
+    std::function<void()> beforeImagePrint, afterImagePrint;
+
+private:
+    void imagePrint(int copies);
+    void linePrint(int copies);
+
+    QList<QMenu*> menus_;
+    QString lastFileName_;
+};
+
+}  // namespace calcora

@@ -1,0 +1,32 @@
+// Export line text.
+#include "shell/core/exportlines.h"
+
+namespace calcora {
+
+std::string exportLineText(const ExportLine& line, const CaptionOf& caption) {
+    std::string out;
+    bool first = true;
+    const char* pendingGap = "  ";
+    std::string_view gap = pendingGap;
+    for (const ExportItem& item : line) {
+        if (item.kind == ExportItem::Gap) {
+            gap = item.text;
+            continue;
+        }
+        if (!first) out += gap;
+        gap = pendingGap;
+        first = false;
+        if (item.kind == ExportItem::Label) out += caption(item.text);
+        else out += item.text;
+    }
+    return out;
+}
+
+std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption) {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const ExportLine& line : lines) out.push_back(exportLineText(line, caption));
+    return out;
+}
+
+}  // namespace calcora

@@ -1,0 +1,21 @@
+// Turns export lines into text, the same for Save As and line print.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/core/formtable.h"
+
+namespace calcora {
+
+using CaptionOf = std::function<std::string(std::string_view labelName)>;
+
+// Items joined by two spaces, or by the blanks of a gap item standing between them.
+std::string exportLineText(const ExportLine& line, const CaptionOf& caption);
+std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption);
+
+// A heading line of the conversion tables: five spaces and the word.
+inline ExportLine heading(std::string_view word) { return {W("     "), G(""), W(word)}; }
+
+}  // namespace calcora

@@ -1,0 +1,90 @@
+// Forms as data: a window's controls, lines, menus and result rules in twips,
+// one table per form, turned into widgets by the form builder.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace calcora {
+
+enum class Kind { Label, TextBox, Button, Option };
+
+// Per-control flags that differ from the defaults.
+enum Flag : unsigned {
+    NoFlags = 0,
+    CancelButton = 1u << 0,  // Esc anywhere in the window clicks this button
+    NoTabStop = 1u << 1,     // never takes the keyboard focus
+    Opaque = 1u << 2,        // label with its own (white) background instead of transparent
+    Centered = 1u << 3,      // caption centred (labels)
+    RightAligned = 1u << 4,  // caption right-aligned (labels)
+    Bold = 1u << 5,
+    Clickable = 1u << 6,     // label that answers mouse clicks (formula click targets)
+    WordWrap = 1u << 7,      // label whose caption wraps onto further lines
+};
+
+struct FontDef {
+    std::string_view family;  // empty: the desktop's default sans; "Arial" resolves to Liberation Sans
+    double points = 0;        // 0: the default size
+};
+
+// The buttons' 8.25-point sans.
+inline constexpr FontDef kSansSerif825{"", 8.25};
+
+struct ControlDef {
+    Kind kind;
+    std::string_view name;
+    std::string_view caption;
+    int left, top, width, height;
+    unsigned flags = NoFlags;
+    FontDef font = {};
+};
+
+struct LineDef {
+    std::string_view name;
+    int x1, y1, x2, y2;
+};
+
+enum class Menus { None, WindowOnly, FileAndWindow };
+enum class PrintStyle { None, Image, Line };
+
+// One item of an export line: a label's caption, a fixed word, or a gap that
+// replaces the usual two spaces between the items on either side of it.
+struct ExportItem {
+    enum Kind { Label, Word, Gap } kind;
+    std::string_view text;  // label name, the word itself, or the gap's blanks
+};
+using ExportLine = std::vector<ExportItem>;
+
+inline ExportItem L(std::string_view name) { return {ExportItem::Label, name}; }
+inline ExportItem W(std::string_view word) { return {ExportItem::Word, word}; }
+inline ExportItem G(std::string_view blanks) { return {ExportItem::Gap, blanks}; }
+
+// What image print changes while the window's image is printed.
+struct PrintSet {
+    std::vector<std::string_view> hidden;
+    std::vector<std::string_view> blackLabels;
+    std::vector<std::string_view> blackLines;
+};
+
+struct FormDef {
+    std::string_view name;     // objectName, e.g. "Linear"
+    std::string_view caption;  // title bar text
+    int width = 0, height = 0;  // outer size in twips
+    bool topEdge = false;       // opening moves the window to the top of the frame's client area
+    bool fixedBorder = false;   // the user cannot resize it
+    bool noControlBox = false;  // no system menu, no minimise, maximise or close box
+    Menus menus = Menus::WindowOnly;
+    std::vector<ControlDef> controls;
+    std::vector<LineDef> lines;
+    std::vector<std::string_view> tabOrder;  // focusable controls in tab order; empty: table order
+    std::string_view focus;                 // control with the focus on opening; empty: first in tab order
+    std::string_view closeControl;          // the close button, if any
+    std::string_view fileFilter = "Text (*.*)|*.*|";
+    PrintStyle print = PrintStyle::None;
+    PrintSet printSet;
+    std::vector<ExportLine> exportLines;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+}  // namespace calcora

@@ -1,0 +1,65 @@
+// A form built from its table: the widgets by name, and handlers hooked to
+// them by name, so that window code reads like its form.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "shell/core/formtable.h"
+
+namespace calcora {
+
+int px(int twips);  // twips to device-independent pixels
+QString qs(std::string_view text);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDef& def, QWidget* parent = nullptr);
+
+    const FormDef& def() const { return def_; }
+
+    // Controls by name; a name the form does not hold is a programming error (asserts).
+    QLabel* label(std::string_view name) const;
+    QLineEdit* text(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
+    QRadioButton* option(std::string_view name) const;
+    QWidget* control(std::string_view name) const;
+
+    QString caption(std::string_view labelName) const;
+    void setCaption(std::string_view labelName, const QString& caption);
+    void setCaption(std::string_view labelName, std::string_view caption);
+
+    // Drawn lines: their colour; the window's line colour is black unless set.
+    void setLineColor(std::string_view lineName, const QColor& color);
+    QColor lineColor(std::string_view lineName) const;
+    const std::vector<LineDef>& lines() const { return def_.lines; }
+
+    // Handlers by control name. A click works for buttons, options and clickable labels.
+    void onClick(std::string_view name, std::function<void()> handler);
+    void onDoubleClick(std::string_view name, std::function<void()> handler);
+    void onChange(std::string_view name, std::function<void(const QString&)> handler);
+
+    // Focus the control named as the form's opening focus.
+    void focusOpening();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const FormDef& def_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QColor, std::less<>> lineColors_;
+    std::map<QObject*, std::function<void()>> labelClicks_;
+    std::map<QObject*, std::function<void()>> doubleClicks_;
+};
+
+}  // namespace calcora

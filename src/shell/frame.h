@@ -1,0 +1,33 @@
+// The MDI frame "Calcora-Release 1": owns the child windows, shows the active
+// child's menus, places new children and cascades them.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+
+namespace calcora {
+
+class ChildWindow;
+
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MainFrame();  // opens the main menu window inside itself
+    ~MainFrame() override;
+
+    QMdiArea* area() const { return area_; }
+    static MainFrame* instance();
+
+    // Adds a new child window at the frame's next cascading default position.
+    QMdiSubWindow* adopt(ChildWindow* child);
+    // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
+    void arrange();
+
+private:
+    void showMenusOf(QMdiSubWindow* sub);
+
+    QMdiArea* area_;
+    int nextSlot_ = 0;
+};
+
+}  // namespace calcora

@@ -1,0 +1,71 @@
+// Base of the widget tests: a fresh frame with the main menu window, scripted
+// dialogs, and helpers that find windows and controls by name.
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "shell/frame.h"
+#include "shell/windows.h"
+#include "support/scripted_dialogs.h"
+
+namespace calcora::testing {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDialogs(&script);
+        frame = new MainFrame;
+        frame->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        delete frame;
+        QApplication::processEvents();
+        setDialogs(nullptr);
+    }
+
+    // Opens a window by form name, as a chooser would.
+    ChildWindow* open(std::string_view form) {
+        ChildWindow* w = openWindow(form);
+        QApplication::processEvents();
+        return w;
+    }
+    static ChildWindow* find(std::string_view form) { return findWindow(form); }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static void doubleClick(QWidget* w) {
+        QTest::mouseDClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static void type(QWidget* w, const QString& text) {
+        QTest::keyClicks(w, text);
+        QApplication::processEvents();
+    }
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w, k, m);
+        QApplication::processEvents();
+    }
+
+    // Save As into a fresh file of the temporary folder; returns the bytes written.
+    QByteArray saveAs(ChildWindow* w, const QString& fileName = "out.txt") {
+        const QString path = dir.filePath(fileName);
+        script.saveNames.push_back(path);
+        w->saveAs();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll();
+    }
+
+    ScriptedDialogs script;
+    MainFrame* frame = nullptr;
+    QTemporaryDir dir;
+};
+
+}  // namespace calcora::testing

@@ -1,0 +1,76 @@
+// A scripted stand-in for the desktop's modal dialogs: answers come from
+// queues, and every question and every printout is recorded.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "shell/dialogs.h"
+
+namespace calcora::testing {
+
+struct AskedInput {
+    QString prompt, title, defaultText;
+};
+
+struct PrintedImage {
+    QImage image;
+    QSizeF inches;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    // Answers, taken in order; an exhausted queue answers Cancel.
+    std::deque<std::optional<QString>> inputs;     // nullopt = Cancel (the input box returns "")
+    std::deque<std::optional<QString>> saveNames;  // nullopt = Cancel
+    std::deque<std::optional<int>> copies;         // nullopt = Cancel
+    bool printerFails = false;
+    // Runs inside each input box, while it is "showing" (to look at the window then).
+    std::function<void()> whileInputShows;
+
+    // What was asked and printed.
+    std::vector<AskedInput> asked;
+    std::vector<QString> saveFilters, saveOffered;
+    int printDialogs = 0;
+    std::vector<PrintedImage> images;  // one per print job
+    std::vector<QStringList> documents;
+
+    QString inputBox(QWidget*, const QString& prompt, const QString& title, const QString& def) override {
+        asked.push_back({prompt, title, def});
+        if (whileInputShows) whileInputShows();
+        if (inputs.empty()) return {};
+        auto answer = inputs.front();
+        inputs.pop_front();
+        return answer.value_or(QString());
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString& filter, const QString& lastName) override {
+        saveFilters.push_back(filter);
+        saveOffered.push_back(lastName);
+        if (saveNames.empty()) return std::nullopt;
+        auto answer = saveNames.front();
+        saveNames.pop_front();
+        return answer;
+    }
+    std::optional<int> printDialog(QWidget*) override {
+        ++printDialogs;
+        if (copies.empty()) return std::nullopt;
+        auto answer = copies.front();
+        copies.pop_front();
+        return answer;
+    }
+    bool printImage(const QImage& image, const QSizeF& inches) override {
+        if (printerFails) return false;
+        images.push_back({image, inches});
+        return true;
+    }
+    bool printLines(const QStringList& lines) override {
+        if (printerFails) return false;
+        documents.push_back(lines);
+        return true;
+    }
+};
+
+}  // namespace calcora::testing

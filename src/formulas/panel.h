@@ -1,0 +1,17 @@
+// The formula handler shared by every formula window: clear, prompt, show the
+// inputs, compute, show the formula text.
+#pragma once
+
+#include <vector>
+
+#include "formulas/core/formula.h"
+#include "shell/form.h"
+
+namespace calcora {
+
+void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record);
+
+// Hooks every record's handler to a click on its target.
+void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records);
+
+}  // namespace calcora

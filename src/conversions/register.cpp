@@ -1,8 +1,12 @@
 // The conversions windows, each registered under its form name.
 #include "conversions/register.h"
 
+#include "conversions/util.h"
+
 namespace calcora {
 
-void registerConversionsWindows() {}
+void registerConversionsWindows() {
+    registerUtil();
+}
 
 }  // namespace calcora

@@ -28,10 +28,19 @@ public:
     // Lines of the form's export as text.
     QStringList exportLines() const;
 
-    // Runs every time the window is made visible after opening (the main menu window's reset).
+    bool isClosing() const { return closing_; }
+
+    // The window's own load step, run after placement and before it is shown.
+    std::function<void()> onLoad;
+    // Runs each time the window becomes the active child (the main menu window's reset).
     std::function<void()> onActivate;
+    // The window opens maximised inside the frame (its restored size is its outer size).
+    bool openMaximized = false;
     // Image print: extra steps around the print look (the numeric converter's print label).
     std::function<void()> beforeImagePrint, afterImagePrint;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void imagePrint(int copies);
@@ -39,6 +48,7 @@ private:
 
     QList<QMenu*> menus_;
     QString lastFileName_;
+    bool closing_ = false;
 };
 
 }  // namespace calcora

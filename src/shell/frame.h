@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <functional>
 
 namespace calcora {
 
@@ -22,6 +23,13 @@ public:
     QMdiSubWindow* adopt(ChildWindow* child);
     // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
     void arrange();
+
+    // Ends the program at once ("Exit", closing the frame). Tests replace it.
+    static void exitProgram();
+    static void setExitHandler(std::function<void()> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showMenusOf(QMdiSubWindow* sub);

@@ -3,4 +3,6 @@
 
 namespace calcora {
 void registerShellWindows();
-}
+void registerMainMenu();
+void registerChoosers();
+}  // namespace calcora

@@ -1,0 +1,97 @@
+// The Numeric Converter "Util": seven functions of the typed number, recomputed on every keystroke.
+#include "conversions/util.h"
+
+#include "conversions/core/numeric.h"
+#include "shell/core/numbers.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+const FormDef kUtil{
+    .name = "Util",
+    .caption = "Numeric Converter",
+    .width = 4530,
+    .height = 3615,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls =
+        {
+            {Kind::Label, "Label1", "Number:", 0, 0, 855, 255},
+            {Kind::TextBox, "Text1", "", 960, 0, 2295, 285},
+            {Kind::Label, "Label19", "", 960, 0, 2415, 375},
+            {Kind::Label, "Label3", "Sine:", 0, 720, 1695, 255},
+            {Kind::Label, "Label11", "", 1680, 720, 2655, 255},
+            {Kind::Label, "Label5", "Cosine:", 0, 960, 1695, 255},
+            {Kind::Label, "Label13", "", 1680, 960, 2655, 255},
+            {Kind::Label, "Label6", "Tangent:", 0, 1200, 1695, 255},
+            {Kind::Label, "Label14", "", 1680, 1200, 2655, 255},
+            {Kind::Label, "Label8", "ArcTangent:", 0, 1440, 1695, 255},
+            {Kind::Label, "Label12", "", 1680, 1440, 2655, 255},
+            {Kind::Label, "Label7", "Hexadecimal:", 0, 1680, 1695, 255},
+            {Kind::Label, "Label17", "", 1680, 1680, 2655, 255},
+            {Kind::Label, "Label16", "", 1680, 1800, 2655, 255},
+            {Kind::Label, "Label10", "Absolute Value:", 0, 1920, 1695, 255},
+            {Kind::Label, "Label18", "", 1680, 1920, 2655, 255},
+            {Kind::Label, "Label4", "Rounded Decimal:", 0, 2160, 1695, 255},
+            {Kind::Label, "Label2", "", 1680, 2160, 2655, 255},
+            {Kind::Button, "Command2", "Close", 1680, 2520, 975, 375},
+        },
+    .tabOrder = {"Text1", "Command2"},
+    .focus = "Text1",
+    .closeControl = "Command2",
+    .print = PrintStyle::Image,
+    .printSet =
+        {
+            .hidden = {"Command2", "Text1"},
+            .blackLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label10",
+                            "Label11", "Label12", "Label13", "Label14", "Label16", "Label17", "Label18", "Label19"},
+        },
+    .exportLines =
+        {
+            {L("Label3"), L("Label11")},
+            {L("Label5"), L("Label13")},
+            {L("Label6"), L("Label14")},
+            {L("Label8"), L("Label12")},
+            {L("Label7"), L("Label17")},
+            {L("Label10"), L("Label18")},
+            {L("Label4"), L("Label2")},
+        },
+};
+
+void recompute(Form& w, const QString& text) {
+    const NumericResults r = numericResults(readNumber(text.toStdString()));
+    w.setCaption("Label11", r.sine);
+    w.setCaption("Label13", r.cosine);
+    w.setCaption("Label14", r.tangent);
+    w.setCaption("Label17", r.hexadecimal);
+    w.setCaption("Label12", r.arcTangent);
+    w.setCaption("Label18", r.absolute);
+    w.setCaption("Label2", r.rounded);
+}
+
+ChildWindow* makeUtil() {
+    auto* w = new ChildWindow(kUtil);
+    w->label("Label19")->hide();
+    w->onChange("Text1", [w](const QString& text) { recompute(*w, text); });
+    // The printed image shows the typed number as plain text where the text box stands.
+    w->beforeImagePrint = [w] {
+        QPalette p = w->text("Text1")->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        w->text("Text1")->setPalette(p);
+        w->setCaption("Label19", w->text("Text1")->text());
+        w->label("Label19")->show();
+    };
+    w->afterImagePrint = [w] {
+        w->text("Text1")->setPalette(QPalette());
+        w->setCaption("Label19", QString());
+        w->label("Label19")->hide();
+    };
+    return w;
+}
+
+}  // namespace
+
+void registerUtil() { registerWindow("Util", makeUtil); }
+
+}  // namespace calcora

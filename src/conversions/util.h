@@ -1,0 +1,6 @@
+// Registers the Numeric Converter.
+#pragma once
+
+namespace calcora {
+void registerUtil();
+}

@@ -1,0 +1,180 @@
+// Shared child-window behaviour: menus, close control and Esc, Save As, image and line print.
+#include "shell/childwindow.h"
+
+#include <QCloseEvent>
+#include <QSaveFile>
+#include <QShortcut>
+
+#include "shell/core/exportlines.h"
+#include "shell/dialogs.h"
+#include "shell/frame.h"
+
+namespace calcora {
+namespace {
+
+QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    if (!keys.isEmpty()) {
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(a);  // the shortcut works wherever the focus is inside the window
+    }
+    return a;
+}
+
+// Puts the print look on a window and takes it off again, whatever happens in between.
+class PrintLook {
+public:
+    PrintLook(Form& form, const PrintSet& set) : form_(form) {
+        background_ = form.palette();
+        autoFill_ = form.autoFillBackground();
+        for (std::string_view name : set.hidden) {
+            QWidget* w = form.control(name);
+            if (w->isVisible()) {
+                w->hide();
+                hidden_.push_back(w);
+            }
+        }
+        for (std::string_view name : set.blackLabels) {
+            QLabel* l = form.label(name);
+            labels_.emplace_back(l, l->palette());
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            l->setPalette(p);
+        }
+        for (std::string_view name : set.blackLines) {
+            lines_.emplace_back(name, form.lineColor(name));
+            form.setLineColor(name, Qt::black);
+        }
+        QPalette p = form.palette();
+        p.setColor(QPalette::Window, Qt::white);
+        form.setPalette(p);
+        form.setAutoFillBackground(true);
+    }
+    ~PrintLook() {
+        form_.setPalette(background_);
+        form_.setAutoFillBackground(autoFill_);
+        for (auto& [label, palette] : labels_) label->setPalette(palette);
+        for (auto& [name, color] : lines_) form_.setLineColor(name, color);
+        for (QWidget* w : hidden_) w->show();
+    }
+
+private:
+    Form& form_;
+    QPalette background_;
+    bool autoFill_;
+    std::vector<QWidget*> hidden_;
+    std::vector<std::pair<QLabel*, QPalette>> labels_;
+    std::vector<std::pair<std::string_view, QColor>> lines_;
+};
+
+}  // namespace
+
+ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
+    if (def.menus == Menus::FileAndWindow) {
+        auto* file = new QMenu(tr("&File"), this);
+        file->setObjectName("mFile");
+        connect(addItem(file, this, "mSaveAs", "&Save As", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
+                this, [this] { saveAs(); });
+        connect(addItem(file, this, "mPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
+                [this] { print(); });
+        connect(addItem(file, this, "mClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered,
+                this, [this] {
+                    if (!this->def().closeControl.empty()) button(this->def().closeControl)->click();
+                    else close();
+                });
+        menus_ << file;
+    }
+    if (def.menus != Menus::None) {
+        auto* window = new QMenu("&Window", this);
+        window->setObjectName("mWindow");
+        connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [] {
+            if (MainFrame* f = MainFrame::instance()) f->arrange();
+        });
+        menus_ << window;
+    }
+
+    if (!def.closeControl.empty()) onClick(def.closeControl, [this] { close(); });
+    for (const ControlDef& c : def.controls) {
+        if (!(c.flags & CancelButton)) continue;
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        esc->setContext(Qt::WidgetWithChildrenShortcut);
+        QPushButton* b = button(c.name);
+        connect(esc, &QShortcut::activated, b, [b] { b->click(); });
+    }
+}
+
+QMdiSubWindow* ChildWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(qs(name)); }
+
+void ChildWindow::close() {
+    if (closing_) return;
+    if (QMdiSubWindow* sub = subWindow()) sub->close();
+    else QWidget::close();
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    event->accept();
+}
+
+QStringList ChildWindow::exportLines() const {
+    QStringList out;
+    for (const std::string& line : exportText(def().exportLines, [this](std::string_view name) {
+             return caption(name).toStdString();
+         }))
+        out << QString::fromStdString(line);
+    return out;
+}
+
+void ChildWindow::saveAs() {
+    const auto name = dialogs().saveFileName(this, qs(def().fileFilter), lastFileName_);
+    if (!name || name->isEmpty()) return;
+    lastFileName_ = *name;
+
+    QByteArray bytes;
+    for (const QString& line : exportLines()) bytes += line.toLatin1() + "\r\n";
+
+    // Written whole or not at all: a failure leaves an existing file as it was.
+    QSaveFile file(*name);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+void ChildWindow::print() {
+    if (def().print == PrintStyle::None) return;
+    const auto copies = dialogs().printDialog(this);
+    if (!copies) return;
+    if (def().print == PrintStyle::Image) imagePrint(*copies);
+    else linePrint(*copies);
+}
+
+void ChildWindow::imagePrint(int copies) {
+    QImage image;
+    {
+        PrintLook look(*this, def().printSet);
+        if (beforeImagePrint) beforeImagePrint();
+        image = grab().toImage();
+        if (afterImagePrint) afterImagePrint();
+    }
+    // The client area at its true size: pixels are twips, and 1440 twips make an inch.
+    const QSizeF inches(width() * kTwipsPerPixel / 1440.0, height() * kTwipsPerPixel / 1440.0);
+    for (int i = 0; i < copies; ++i)
+        if (!dialogs().printImage(image, inches)) break;
+}
+
+void ChildWindow::linePrint(int copies) {
+    const QStringList lines = exportLines();
+    QStringList document;
+    for (int i = 0; i < copies; ++i) document << lines;
+    dialogs().printLines(document);
+}
+
+}  // namespace calcora

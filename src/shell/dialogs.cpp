@@ -1,0 +1,95 @@
+// The Qt implementation of the modal dialogs and the printer.
+#include "shell/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
+
+namespace calcora {
+namespace {
+
+// "Text (*.*)|*.*|" (description|pattern|...) as Qt's "Text (*.*)" filters.
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty()) out << parts[i];
+    return out.join(";;");
+}
+
+class QtDialogs : public Dialogs {
+public:
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def) override {
+        QInputDialog dlg(parent);
+        dlg.setInputMode(QInputDialog::TextInput);
+        dlg.setWindowTitle(title);
+        dlg.setLabelText(prompt);
+        dlg.setTextValue(def);
+        if (dlg.exec() != QDialog::Accepted) return {};
+        return dlg.textValue();
+    }
+
+    std::optional<QString> saveFileName(QWidget* parent, const QString& filter, const QString& lastName) override {
+        QFileDialog dlg(parent);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setNameFilter(qtFilter(filter));
+        if (!lastName.isEmpty()) dlg.selectFile(lastName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles().front();
+    }
+
+    std::optional<int> printDialog(QWidget* parent) override {
+        QPrintDialog dlg(&printer_, parent);
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        const int copies = printer_.copyCount();
+        printer_.setCopyCount(1);  // the copies are printed one by one
+        return copies < 1 ? 1 : copies;
+    }
+
+    bool printImage(const QImage& image, const QSizeF& inches) override {
+        QPainter painter;
+        if (!painter.begin(&printer_)) return false;
+        const double dpi = printer_.resolution();
+        painter.drawImage(QRectF(0, 0, inches.width() * dpi, inches.height() * dpi), image);
+        return painter.end();
+    }
+
+    bool printLines(const QStringList& lines) override {
+        QPainter painter;
+        if (!painter.begin(&printer_)) return false;
+        const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
+        const int step = painter.fontMetrics().lineSpacing();
+        int y = painter.fontMetrics().ascent();
+        for (const QString& line : lines) {
+            if (y > page.height()) {
+                if (!printer_.newPage()) return false;
+                y = painter.fontMetrics().ascent();
+            }
+            painter.drawText(0, y, line);
+            y += step;
+        }
+        return painter.end();
+    }
+
+private:
+    QPrinter printer_{QPrinter::HighResolution};
+};
+
+Dialogs* replacement = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() {
+    static QtDialogs* qt = new QtDialogs;  // lives to the end of the program, past the application object
+    return replacement ? *replacement : *qt;
+}
+
+void setDialogs(Dialogs* d) { replacement = d; }
+
+}  // namespace calcora

@@ -1,0 +1,185 @@
+// The form builder: one table in twips becomes a widget with named controls.
+#include "shell/form.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cassert>
+#include <cmath>
+
+namespace calcora {
+
+int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+namespace {
+
+QFont fontOf(const FontDef& def, const QFont& base) {
+    QFont font = base;
+    if (!def.family.empty()) font.setFamily(qs(def.family));
+    if (def.points > 0) font.setPointSizeF(def.points);
+    return font;
+}
+
+QWidget* makeControl(const ControlDef& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(qs(c.caption), parent);
+        label->setTextFormat(Qt::PlainText);
+        Qt::Alignment align = Qt::AlignTop;
+        align |= (c.flags & Centered) ? Qt::AlignHCenter : (c.flags & RightAligned) ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(align);
+        label->setWordWrap(c.flags & WordWrap);
+        if (c.flags & Opaque) {
+            label->setAutoFillBackground(true);
+            QPalette p = label->palette();
+            p.setColor(QPalette::Window, Qt::white);
+            label->setPalette(p);
+        }
+        w = label;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(qs(c.caption), parent);
+        w = edit;
+        break;
+    }
+    case Kind::Button:
+        w = new QPushButton(qs(c.caption), parent);
+        static_cast<QPushButton*>(w)->setAutoDefault(false);
+        break;
+    case Kind::Option:
+        w = new QRadioButton(qs(c.caption), parent);
+        break;
+    }
+    w->setObjectName(qs(c.name));
+    w->setFont(fontOf(c.font, w->font()));
+    if (c.flags & Bold) {
+        QFont f = w->font();
+        f.setBold(true);
+        w->setFont(f);
+    }
+    if (c.flags & NoTabStop) w->setFocusPolicy(Qt::NoFocus);
+    w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+    return w;
+}
+
+}  // namespace
+
+Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
+    setObjectName(qs(def.name));
+    setWindowTitle(qs(def.caption));
+    for (const ControlDef& c : def.controls) {
+        QWidget* w = makeControl(c, this);
+        controls_.emplace(std::string(c.name), w);
+    }
+    for (const LineDef& l : def.lines) lineColors_.emplace(std::string(l.name), QColor(Qt::black));
+
+    std::vector<QWidget*> order;
+    for (std::string_view name : def.tabOrder) order.push_back(control(name));
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* Form::control(std::string_view name) const {
+    auto it = controls_.find(name);
+    assert(it != controls_.end() && "no control of that name on this form");
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QLabel* Form::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
+QLineEdit* Form::text(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QPushButton* Form::button(std::string_view name) const { return qobject_cast<QPushButton*>(control(name)); }
+QRadioButton* Form::option(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
+
+QString Form::caption(std::string_view labelName) const {
+    QWidget* w = control(labelName);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+void Form::setCaption(std::string_view labelName, const QString& caption) {
+    if (QLabel* l = label(labelName)) l->setText(caption);
+}
+
+void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }
+
+void Form::setLineColor(std::string_view lineName, const QColor& color) {
+    auto it = lineColors_.find(lineName);
+    assert(it != lineColors_.end() && "no line of that name on this form");
+    if (it != lineColors_.end()) it->second = color;
+    update();
+}
+
+QColor Form::lineColor(std::string_view lineName) const {
+    auto it = lineColors_.find(lineName);
+    return it == lineColors_.end() ? QColor() : it->second;
+}
+
+void Form::onClick(std::string_view name, std::function<void()> handler) {
+    QWidget* w = control(name);
+    if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        // An option's click is its becoming selected: by mouse, by the arrow keys or by code.
+        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on) handler();
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+    } else {
+        labelClicks_[w] = std::move(handler);
+        w->installEventFilter(this);
+    }
+}
+
+void Form::onDoubleClick(std::string_view name, std::function<void()> handler) {
+    QWidget* w = control(name);
+    doubleClicks_[w] = std::move(handler);
+    w->installEventFilter(this);
+}
+
+void Form::onChange(std::string_view name, std::function<void(const QString&)> handler) {
+    connect(text(name), &QLineEdit::textEdited, this, [handler](const QString& t) { handler(t); });
+}
+
+void Form::focusOpening() {
+    std::string_view name = def_.focus;
+    if (name.empty() && !def_.tabOrder.empty()) name = def_.tabOrder.front();
+    if (!name.empty()) control(name)->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto it = doubleClicks_.find(watched);
+        if (it != doubleClicks_.end()) {
+            auto handler = it->second;  // the handler may close this form
+            handler();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto it = labelClicks_.find(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* w = static_cast<QWidget*>(watched);
+        if (it != labelClicks_.end() && mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
+            auto handler = it->second;
+            handler();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (def_.lines.empty()) return;
+    QPainter painter(this);
+    for (const LineDef& l : def_.lines) {
+        painter.setPen(QPen(lineColor(l.name), 1));
+        painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
+    }
+}
+
+}  // namespace calcora

@@ -1,0 +1,15 @@
+// The splash "Calcora 1.0": shown with the hourglass for a short pause, then
+// it opens the maximised frame and closes itself.
+#pragma once
+
+#include <functional>
+
+namespace calcora {
+
+class MainFrame;
+
+// Runs the start-up sequence and returns the frame. duringPause, if given, runs
+// while the splash is showing (tests look at the screen then).
+MainFrame* startUp(int pauseMs = 500, const std::function<void()>& duringPause = {});
+
+}  // namespace calcora

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include "shell/childwindow.h"
@@ -13,6 +14,24 @@ namespace calcora {
 namespace {
 MainFrame* current = nullptr;
 std::function<void()> exitHandler;
+
+// The child windows' frames: a slim title bar and border, so that the fixed outer
+// sizes leave their controls the room they were laid out in.
+class ChildFrameStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_TitleBarHeight: return 19;
+        case PM_MdiSubWindowFrameWidth: return 2;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* childFrameStyle() {
+    static QStyle* style = new ChildFrameStyle;
+    return style;
+}
 
 // How far each cascaded window stands below and right of the one before: a title bar.
 int cascadeStep(const QWidget* w) {
@@ -61,6 +80,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
                  Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setStyle(childFrameStyle());
     sub->setObjectName(child->objectName() + "Frame");
     sub->setWindowTitle(child->windowTitle());
     // Ctrl+F4 closes only the windows whose File menu offers Close.

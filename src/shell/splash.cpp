@@ -43,6 +43,7 @@ MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
     if (pauseMs > 0) QThread::msleep(static_cast<unsigned long>(pauseMs));
 
     auto* frame = new MainFrame;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
     splash->unsetCursor();
     splash->close();

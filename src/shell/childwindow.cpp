@@ -140,7 +140,8 @@ void ChildWindow::saveAs() {
     // Written whole or not at all: a failure leaves an existing file as it was.
     QSaveFile file(*name);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a late flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return;

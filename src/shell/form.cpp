@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cassert>
 #include <cmath>
 
@@ -14,6 +16,24 @@ int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<doub
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 namespace {
+
+// A command button whose caption wraps onto further lines where it is wider than the button.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                             isEnabled(), text(), QPalette::ButtonText);
+    }
+};
 
 QFont fontOf(const FontDef& def, const QFont& base) {
     QFont font = base;
@@ -47,7 +67,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::Button:
-        w = new QPushButton(qs(c.caption), parent);
+        w = (c.flags & WordWrap) ? new WrappingButton(qs(c.caption), parent) : new QPushButton(qs(c.caption), parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:

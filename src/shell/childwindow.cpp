@@ -162,7 +162,12 @@ void ChildWindow::imagePrint(int copies) {
     {
         PrintLook look(*this, def().printSet);
         if (beforeImagePrint) beforeImagePrint();
-        image = grab().toImage();
+        // Rendered finer than the screen, so that the printed image stays sharp at its true size.
+        constexpr qreal scale = 4;
+        image = QImage(size() * scale, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        render(&image);
         if (afterImagePrint) afterImagePrint();
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.

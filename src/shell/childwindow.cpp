@@ -92,6 +92,10 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
         connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [] {
             if (MainFrame* f = MainFrame::instance()) f->arrange();
         });
+        // Below Arrange Icons: the open child windows, the active one checked.
+        connect(window, &QMenu::aboutToShow, this, [window] {
+            if (MainFrame* f = MainFrame::instance()) f->listWindows(window);
+        });
         menus_ << window;
     }
 
@@ -162,7 +166,12 @@ void ChildWindow::imagePrint(int copies) {
     {
         PrintLook look(*this, def().printSet);
         if (beforeImagePrint) beforeImagePrint();
-        image = grab().toImage();
+        // Rendered finer than the screen, so that the printed image stays sharp at its true size.
+        constexpr qreal scale = 4;
+        image = QImage(size() * scale, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        render(&image);
         if (afterImagePrint) afterImagePrint();
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.

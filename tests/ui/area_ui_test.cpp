@@ -171,6 +171,15 @@ TEST_F(AreaTest, FocusStartsOnCircleAndTabsBetweenTheButtons) {
     EXPECT_EQ(w->label("Label10")->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(AreaTest, OpensAtTheTopEdgeWithItsOuterSizeAndFileMenu) {
+    ChildWindow* w = area();
+    EXPECT_EQ(w->subWindow()->y(), 0);
+    EXPECT_EQ(w->subWindow()->size(), QSize(px(5940), px(6615)));
+    EXPECT_NE(w->action("mSaveAs"), nullptr);
+    EXPECT_NE(w->action("mPrint"), nullptr);
+    EXPECT_NE(w->action("mClose"), nullptr);
+}
+
 TEST_F(AreaTest, SaveAsBeforeAnyFormulaWritesEmptyItems) {
     EXPECT_EQ(saveAs(area()), QByteArray("    Formula:\r\n    \r\n    Answer:\r\n    \r\n"));
 }
@@ -187,13 +196,13 @@ TEST_F(AreaTest, LinePrintPutsEveryCopyInOneDocument) {
     script.inputs = {"3", "5", "2"};
     clickTarget(w, "Label6");
     script.copies = {3};
-    w->print();
+    w->action("mPrint")->trigger();
     const QStringList lines{"Base#1  3  Formula:", "Base#2  5  .5(b1+b2)h", "Height  2  Answer:", "    8"};
     ASSERT_EQ(script.documents.size(), 1u);
     EXPECT_EQ(script.documents[0], lines + lines + lines);
     EXPECT_TRUE(script.images.empty());
 
-    w->print();  // cancelled
+    w->action("mPrint")->trigger();  // cancelled
     EXPECT_EQ(script.documents.size(), 1u);
 }
 

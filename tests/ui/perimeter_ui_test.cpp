@@ -130,6 +130,15 @@ TEST_F(PerimeterTest, FocusStartsOnCircleAndTabsBetweenTheButtons) {
     EXPECT_EQ(QApplication::focusWidget(), w->button("Command1"));
 }
 
+TEST_F(PerimeterTest, OpensAtTheTopEdgeWithItsOuterSizeAndFileMenu) {
+    ChildWindow* w = perimeter();
+    EXPECT_EQ(w->subWindow()->y(), 0);
+    EXPECT_EQ(w->subWindow()->size(), QSize(px(5835), px(6615)));
+    EXPECT_NE(w->action("mSaveAs"), nullptr);
+    EXPECT_NE(w->action("mPrint"), nullptr);
+    EXPECT_NE(w->action("mClose"), nullptr);
+}
+
 TEST_F(PerimeterTest, SaveAsBeforeAnyFormulaWritesEmptyItems) {
     EXPECT_EQ(saveAs(perimeter()), QByteArray("    Formula:\r\n    \r\n    Answer:\r\n    \r\n"));
 }
@@ -147,13 +156,13 @@ TEST_F(PerimeterTest, LinePrintPutsEveryCopyInOneDocument) {
     script.inputs = {"10"};
     clickTarget(w, "Command1");
     script.copies = {2};
-    w->print();
+    w->action("mPrint")->trigger();
     const QStringList lines{"Diameter  10  Formula:", "    PI(3.14)D", "    Answer:", "    31.415926535"};
     ASSERT_EQ(script.documents.size(), 1u);
     EXPECT_EQ(script.documents[0], lines + lines);
 
     script.copies = {std::nullopt};
-    w->print();
+    w->action("mPrint")->trigger();
     EXPECT_EQ(script.documents.size(), 1u);
 }
 

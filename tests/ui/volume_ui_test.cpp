@@ -98,6 +98,15 @@ TEST_F(VolumeTest, FocusStartsOnCloseAndTabsThroughCubePrismSphereCylinder) {
     }
 }
 
+TEST_F(VolumeTest, OpensAtTheTopEdgeWithItsOuterSizeAndFileMenu) {
+    ChildWindow* w = volume();
+    EXPECT_EQ(w->subWindow()->y(), 0);
+    EXPECT_EQ(w->subWindow()->size(), QSize(px(3990), px(4245)));
+    EXPECT_NE(w->action("mSaveAs"), nullptr);
+    EXPECT_NE(w->action("mPrint"), nullptr);
+    EXPECT_NE(w->action("mClose"), nullptr);
+}
+
 TEST_F(VolumeTest, SaveAsBeforeAnyFormulaWritesEmptyItems) {
     EXPECT_EQ(saveAs(volume()), QByteArray("    Formula:\r\n    \r\n    Answer:\r\n\r\n"));
 }
@@ -114,7 +123,7 @@ TEST_F(VolumeTest, LinePrintPutsEveryCopyInOneDocument) {
     script.inputs = {"2", "5"};
     clickTarget(w, "Command1");
     script.copies = {3};
-    w->print();
+    w->action("mPrint")->trigger();
     const QStringList lines{"Radius  2  Formula:", "Height  5  PI*radius (squared) * Height", "    Answer:",
                             "62.83185307"};
     ASSERT_EQ(script.documents.size(), 1u);

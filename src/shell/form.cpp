@@ -42,6 +42,15 @@ QFont fontOf(const FontDef& def, const QFont& base) {
     return font;
 }
 
+// An option button that answers a click anywhere in its rectangle, not only on its text.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
@@ -71,7 +80,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:
-        w = new QRadioButton(qs(c.caption), parent);
+        w = new OptionButton(qs(c.caption), parent);
         break;
     }
     w->setObjectName(qs(c.name));

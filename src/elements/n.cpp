@@ -1,0 +1,122 @@
+// The element card "n": white, black text printed line under line from its top-left
+// corner; its Close starts a fresh card, its title bar unloads it.
+#include "elements/n.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+#include "elements/core/elements.h"
+#include "shell/frame.h"
+
+namespace calcora {
+namespace {
+
+constexpr int kLeft = 1095, kTop = 1485;  // on the screen, in twips
+
+const FormDef kCard{
+    .name = "n",
+    .caption = "Table of the Elements",
+    .width = 4200,
+    .height = 4425,
+    .menus = Menus::None,
+    .controls =
+        {
+            {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
+        },
+};
+
+QPointer<ElementCard> card;
+
+// Close on the card: hide it, unload it and load a fresh one, hidden.
+void resetCard() {
+    if (ElementCard* old = card.data()) {
+        old->hide();
+        card.clear();
+        old->deleteLater();  // the click that got here is still running in it
+    }
+    loadCard();
+}
+
+}  // namespace
+
+ElementCard::ElementCard() : Form(kCard) {
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    placeOuter();
+    onClick("Command1", resetCard);
+}
+
+void ElementCard::placeOuter() {
+    // The place and size are those of the whole window, frame and title bar included.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(px(kLeft), px(kTop));
+    resize(px(def().width) - frame.left() - frame.right(), px(def().height) - frame.top() - frame.bottom());
+    placed_ = !frame.isNull();
+}
+
+bool ElementCard::event(QEvent* event) {
+    const bool handled = Form::event(event);
+    // The window manager tells the frame's size only after the card is on the screen:
+    // then the card takes its outer size once, before the user can resize it.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::ActivationChange:
+        if (!placed_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) placeOuter();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void ElementCard::printLines(const QStringList& lines) {
+    printed_ << lines;
+    setAccessibleDescription(printed_.join('\n'));
+    update();
+}
+
+void ElementCard::paintEvent(QPaintEvent* event) {
+    Form::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int y = 0;
+    for (const QString& line : printed_) {
+        painter.drawText(0, y + metrics.ascent(), line);
+        y += metrics.height();
+    }
+}
+
+ElementCard* loadedCard() { return card.data(); }
+
+ElementCard* loadCard() {
+    if (card) return card;
+    card = new ElementCard;
+    // The card outlives the periodic table window but not the program's frame.
+    if (MainFrame* frame = MainFrame::instance())
+        QObject::connect(frame, &QObject::destroyed, [c = QPointer<ElementCard>(card)] { delete c.data(); });
+    return card;
+}
+
+void showElementOnCard(int atomicNumber) {
+    ElementCard* c = loadCard();
+    c->show();
+    c->raise();
+    c->activateWindow();
+    QStringList lines;
+    for (const std::string& line : cardLines(atomicNumber)) lines << QString::fromStdString(line);
+    c->printLines(lines);
+}
+
+}  // namespace calcora

@@ -7,7 +7,7 @@
 namespace calcora {
 namespace {
 
-const UnitRow kSquare[] = {
+constexpr UnitRow kSquare[] = {
     {"Label7", "League:", "Label16", "Option1", "League:"},
     {"Label6", "Knot:", "Label29", "Option9", "Knot:"},
     {"Label4", "Mile:", "Label28", "Option8", "Mile:"},
@@ -27,7 +27,7 @@ const UnitRow kSquare[] = {
     {"Label1", "Milimeter:", "Label18", "Option10", "Milimeter:"},
 };
 
-const UnitRow kCubic[] = {
+constexpr UnitRow kCubic[] = {
     {"Label66", "League:", "Label57", "Option1", "League:"},
     {"Label67", "Knot:", "Label45", "Option9", "Knot:"},
     {"Label68", "Mile:", "Label46", "Option8", "Mile:"},
@@ -56,8 +56,8 @@ std::vector<ExportLine> sideBySide(int first, int count) {
     return out;
 }
 
-const std::span<const UnitRow> kSquareEnglish{kSquare, 10}, kSquareMetric{kSquare + 10, 7};
-const std::span<const UnitRow> kCubicEnglish{kCubic, 10}, kCubicMetric{kCubic + 10, 7};
+constexpr std::span<const UnitRow> kSquareEnglish{kSquare, 10}, kSquareMetric{kSquare + 10, 7};
+constexpr std::span<const UnitRow> kCubicEnglish{kCubic, 10}, kCubicMetric{kCubic + 10, 7};
 
 const FormDef kDifferent{
     .name = "different",

@@ -6,7 +6,7 @@
 namespace calcora {
 namespace {
 
-const UnitRow kRows[] = {
+constexpr UnitRow kRows[] = {
     {"Label7", "League:", "Label16", "Option1", "League:"},
     {"Label6", "Knot:", "Label29", "Option9", "Knot:"},
     {"Label4", "Mile:", "Label28", "Option8", "Mile:"},
@@ -25,7 +25,7 @@ const UnitRow kRows[] = {
     {"Label14", "Centimeter:", "Label19", "Option11", "Centimeter:"},
     {"Label1", "Milimeter:", "Label18", "Option10", "Milimeter:"},
 };
-const std::span<const UnitRow> kEnglish{kRows, 10}, kMetric{kRows + 10, 7};
+constexpr std::span<const UnitRow> kEnglish{kRows, 10}, kMetric{kRows + 10, 7};
 
 const FormDef kLinear{
     .name = "Linear",

@@ -6,7 +6,7 @@
 namespace calcora {
 namespace {
 
-const UnitRow kRows[] = {
+constexpr UnitRow kRows[] = {
     {"Label7", "Gallon:", "Label16", "Option1", "Gallon"},
     {"Label6", "Half-Gallon:", "Label29", "Option9", "Half-Gallon"},
     {"Label57", "Quart:", "Label28", "Option8", "Quart"},
@@ -21,7 +21,7 @@ const UnitRow kRows[] = {
     {"Label14", "CentiLiter:", "Label19", "Option11", "CentiLiter"},
     {"Label1", "Mililiter:", "Label18", "Option10", "Mililiter"},
 };
-const std::span<const UnitRow> kEnglish{kRows, 6}, kMetric{kRows + 6, 7};
+constexpr std::span<const UnitRow> kEnglish{kRows, 6}, kMetric{kRows + 6, 7};
 
 const FormDef kLiquid{
     .name = "Liquid",

@@ -5,7 +5,7 @@
 namespace calcora {
 namespace {
 
-const UnitRow kRows[] = {
+constexpr UnitRow kRows[] = {
     {"Label7", "Millenium:", "Label16", "Option1", "Millenium"},
     {"Label6", "Century:", "Label29", "Option9", "Century"},
     {"Label4", "Decade:", "Label28", "Option8", "Decade"},

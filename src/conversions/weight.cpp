@@ -6,7 +6,7 @@
 namespace calcora {
 namespace {
 
-const UnitRow kRows[] = {
+constexpr UnitRow kRows[] = {
     {"Label7", "Long Ton:", "Label16", "Option1", "Long Ton"},
     {"Label6", "Short Ton:", "Label29", "Option9", "Short Ton"},
     {"Label4", "Pounds:", "Label28", "Option8", "Pound"},
@@ -20,7 +20,7 @@ const UnitRow kRows[] = {
     {"Label14", "Centigram:", "Label19", "Option11", "Centigram"},
     {"Label1", "Miligram:", "Label18", "Option10", "Miligram"},
 };
-const std::span<const UnitRow> kEnglish{kRows, 4}, kMetric{kRows + 4, 8};
+constexpr std::span<const UnitRow> kEnglish{kRows, 4}, kMetric{kRows + 4, 8};
 
 const FormDef kWeight{
     .name = "Weight",

@@ -44,9 +44,12 @@ const FormDef kLiquid{
     }),
     .closeControl = "Command1",
     .print = PrintStyle::Image,
-    // Quart and Pint's unit labels (Label57, Label58) keep their colour while printing.
+    // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
+    // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
+    // keep their colour while printing.
     .printSet = {.hidden = {"Command1", "Command3"},
-                 .blackLabels = join<std::string_view>({numbered("Label", 1, 16), numbered("Label", 18, 29)}),
+                 .blackLabels = join<std::string_view>({numbered("Label", 1, 2), numbered("Label", 5, 16),
+                                                        numbered("Label", 18, 29)}),
                  .blackLines = numbered("Line", 1, 10)},
     .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
 };

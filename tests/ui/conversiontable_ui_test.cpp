@@ -228,3 +228,35 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
+    struct Table {
+        const char* form;
+        const char* caption;
+        int width, height;
+    };
+    const Table tables[] = {{"Linear", "Linear Measure", 3765, 6600}, {"Weight", "Weight", 3765, 4950},
+                            {"different", "2-D/3-D Measure", 7980, 6600}, {"Liquid", "Volume", 3645, 5790},
+                            {"Tim", " Time", 3765, 3945}};
+    for (const Table& t : tables) {
+        ChildWindow* w = open(t.form);
+        ASSERT_NE(w, nullptr) << t.form;
+        EXPECT_EQ(w->windowTitle(), t.caption);
+        EXPECT_EQ(w->subWindow()->size(), QSize(px(t.width), px(t.height))) << t.form;
+        EXPECT_EQ(w->subWindow()->y(), 0) << t.form;
+        for (const char* a : {"mSaveAs", "mPrint", "mClose", "mArrange"}) EXPECT_TRUE(w->action(a)) << t.form << a;
+        w->action("mClose")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(find(t.form), nullptr) << "File > Close closes " << t.form;
+    }
+    for (const Pair& p : kPairs) {
+        ChildWindow* w = open(p.table);
+        for (const char* v : p.values) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace

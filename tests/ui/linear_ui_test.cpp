@@ -69,3 +69,14 @@ TEST_F(Linear, ExportsHeadingsAndRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Linear, PrintsItsImageWithoutButtonsInBlack) {
+    ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", "Option8");
+    expectImagePrint(t, {.hidden = {"Command1", "Command3"},
+                         .blackLabels = numbered("Label", 1, 36),
+                         .blackLines = numbered("Line", 1, 10)});
+}
+
+}  // namespace

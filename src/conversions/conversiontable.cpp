@@ -1,6 +1,8 @@
 // The conversion table window and its value-entry dialog, shared by every table tool.
 #include "conversions/conversiontable.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <set>
 #include <string>
 
@@ -77,7 +79,13 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
 ChildWindow* makeTableWindow(const FormDef& def,
                              std::initializer_list<std::pair<std::string_view, std::string_view>> entryButtons) {
     auto* w = new ChildWindow(def);
-    for (auto [button, dialog] : entryButtons) w->onClick(button, [dialog] { openWindow(dialog); });
+    for (auto [button, dialog] : entryButtons)
+        w->onClick(button, [dialog] {
+            // An open dialog keeps its text and selection; it only comes to the front.
+            ChildWindow* d = openWindow(dialog);
+            if (QMdiSubWindow* sub = d ? d->subWindow() : nullptr)
+                if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        });
     return w;
 }
 

@@ -88,7 +88,9 @@ TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         type(d->text("Text1"), "5");
         choose(d->option(p.options[1]));
+        find(p.table)->subWindow()->mdiArea()->setActiveSubWindow(find(p.table)->subWindow());
         EXPECT_EQ(openDialog(p.table, p.button, p.dialog), d) << p.dialog;
+        EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
         EXPECT_EQ(d->text("Text1")->text(), "5");
         EXPECT_TRUE(d->option(p.options[1])->isChecked()) << p.dialog;
         d->close();
@@ -113,6 +115,7 @@ TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
 TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
     for (const Pair& p : kPairs) {
         ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options[2]);
+        EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the table from " << p.dialog;
         const QStringList before = captions(t, p.values);
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         enter(d, "7", nullptr);
@@ -133,6 +136,7 @@ TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
         choose(d->option(p.options[0]));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
+        EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "back to the table from " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
         type(d->text("Text1"), "9");

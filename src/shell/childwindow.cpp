@@ -92,6 +92,10 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
         connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [] {
             if (MainFrame* f = MainFrame::instance()) f->arrange();
         });
+        // Below Arrange Icons: the open child windows, the active one checked.
+        connect(window, &QMenu::aboutToShow, this, [window] {
+            if (MainFrame* f = MainFrame::instance()) f->listWindows(window);
+        });
         menus_ << window;
     }
 

@@ -331,3 +331,34 @@ TEST_F(SaveAs, AFolderThatCannotHoldTheFileEndsSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shell, WindowMenuListsTheOpenWindowsBelowArrangeIcons) {
+    ChildWindow* util = open("Util");
+    open("Conv1");
+    QMenu* menu = util->menus().back();
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(items, QStringList({"&Arrange Icons", "&1 Main", "&2 Numeric Converter", "&3 Conversions*"}));
+    menu->actions().at(3)->trigger();  // "2 Numeric Converter"
+    QApplication::processEvents();
+    EXPECT_EQ(frame->area()->activeSubWindow(), util->subWindow());
+    emit menu->aboutToShow();  // refilled, not appended to
+    EXPECT_EQ(menu->actions().size(), 5);
+}
+
+TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {
+    ChildWindow* conv = open("Conv1");
+    click(conv->option("Option2"));
+    conv->option("Option2")->setFocus();
+    key(conv->option("Option2"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option7");
+    EXPECT_TRUE(conv->option("Option7")->isChecked());
+    EXPECT_EQ(find("Util"), nullptr);
+    EXPECT_NE(find("Conv1"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The Circle Angles/Arcs window "Circl": three angle formulas on a panel of two rows.
+#include "formulas/circle.h"
+
+#include "formulas/core/circle.h"
+#include "formulas/panel.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+const FormDef kCircl{
+    .name = "Circl",
+    .caption = "Circle Angles/Arcs",
+    .width = 3990,
+    .height = 4245,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls =
+        {
+            {Kind::Label, "Formula", "Formulas", 720, 0, 855, 255},
+            {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495},
+            {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495},
+            {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495},
+            {Kind::Label, "Label4", "Answer", 720, 1680, 615, 255},
+            {Kind::Label, "Label12", "", 240, 1920, 735, 375, WordWrap},
+            {Kind::Label, "Label16", "", 1080, 1920, 975, 255},
+            {Kind::Label, "Label15", "", 240, 2400, 735, 375, WordWrap},
+            {Kind::Label, "Label19", "", 1080, 2400, 975, 255},
+            {Kind::Label, "Label3", "Formula:", 2160, 1920, 735, 255},
+            {Kind::Label, "Label22", "", 2160, 2160, 1455, 375, WordWrap},
+            {Kind::Label, "Label1", "Answer:", 2160, 2520, 735, 255},
+            {Kind::Label, "Label20", "", 2160, 2880, 1455, 255},
+            {Kind::Button, "Command7", "Close", 1320, 3480, 1215, 375, CancelButton},
+        },
+    // The "Formulas" and "Answer" frames, their top edges broken for the headings.
+    .lines =
+        {
+            {"Line1", 120, 120, 600, 120},
+            {"Line2", 1560, 120, 3720, 120},
+            {"Line3", 3720, 120, 3720, 1560},
+            {"Line4", 120, 1560, 3720, 1560},
+            {"Line5", 120, 120, 120, 1560},
+            {"Line6", 120, 1800, 600, 1800},
+            {"Line7", 1440, 1800, 3720, 1800},
+            {"Line8", 3720, 1800, 3720, 3240},
+            {"Line9", 120, 3240, 3720, 3240},
+            {"Line10", 120, 1800, 120, 3240},
+        },
+    .tabOrder = {"Command7", "Command5", "Command6", "Command1"},
+    .focus = "Command7",
+    .closeControl = "Command7",
+    .print = PrintStyle::Line,
+    .exportLines =
+        {
+            {L("Label12"), L("Label16"), L("Label3")},
+            {L("Label15"), L("Label19"), L("Label22")},
+            {L("Label1")},
+            {L("Label20")},
+        },
+};
+
+const PanelDef kCirclPanel{
+    .rows = {{"Label12", "Label16"}, {"Label15", "Label19"}},
+    .clearOrder = {"Label12", "Label15", "Label16", "Label19", "Label20"},
+    .formulaTextLabel = "Label22",
+    .answerLabel = "Label20",
+};
+
+ChildWindow* makeCircl() {
+    auto* w = new ChildWindow(kCircl);
+    wireFormulas(*w, kCirclPanel, circleFormulas());
+    return w;
+}
+
+}  // namespace
+
+void registerCircl() { registerWindow("Circl", makeCircl); }
+
+}  // namespace calcora

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Starts Calcora on a virtual display and saves a screenshot: scripts/screenshot.sh [out.png] [seconds]
+# Pictures of Calcora under a virtual display.
+#   scripts/screenshot.sh                 the README's picture, docs/screenshot.png
+#   scripts/screenshot.sh DIR Form...     one picture per form (or Form+Form) in DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screenshot.png}
-wait=${2:-3}
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c "
-  ./build/calcora & pid=\$!
-  sleep $wait
-  import -window root '$out'
-  kill \$pid
-"
-echo "$out"
+cmake --build build --target calcora_screens >/dev/null
+if (($# == 0)); then
+  set -- docs Util+Conv1
+  out=docs/Util_Conv1.png
+  xvfb-run -a -s "-screen 0 1280x800x24" ./build/calcora_screens "$@"
+  mv "$out" docs/screenshot.png
+  echo docs/screenshot.png
+else
+  xvfb-run -a -s "-screen 0 1280x800x24" ./build/calcora_screens "$@"
+fi

@@ -92,6 +92,10 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
         connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [] {
             if (MainFrame* f = MainFrame::instance()) f->arrange();
         });
+        // Below Arrange Icons: the open child windows, the active one checked.
+        connect(window, &QMenu::aboutToShow, this, [window] {
+            if (MainFrame* f = MainFrame::instance()) f->listWindows(window);
+        });
         menus_ << window;
     }
 
@@ -140,7 +144,8 @@ void ChildWindow::saveAs() {
     // Written whole or not at all: a failure leaves an existing file as it was.
     QSaveFile file(*name);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a late flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return;
@@ -161,7 +166,12 @@ void ChildWindow::imagePrint(int copies) {
     {
         PrintLook look(*this, def().printSet);
         if (beforeImagePrint) beforeImagePrint();
-        image = grab().toImage();
+        // Rendered finer than the screen, so that the printed image stays sharp at its true size.
+        constexpr qreal scale = 4;
+        image = QImage(size() * scale, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        render(&image);
         if (afterImagePrint) afterImagePrint();
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -121,6 +122,24 @@ void MainFrame::arrange() {
         ++slot;
     }
     if (active) area_->setActiveSubWindow(active);
+}
+
+void MainFrame::listWindows(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        menu->removeAction(items[i]);
+        if (items[i]->parent() == menu) delete items[i];
+    }
+    const QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty()) return;
+    menu->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* sub : subs) {
+        QAction* a = menu->addAction(QString("&%1 %2").arg(++number).arg(sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == area_->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub] { area_->setActiveSubWindow(sub); });
+    }
 }
 
 void MainFrame::showMenusOf(QMdiSubWindow* sub) {

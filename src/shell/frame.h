@@ -23,6 +23,8 @@ public:
     QMdiSubWindow* adopt(ChildWindow* child);
     // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
     void arrange();
+    // Refills a Window menu: its first item (Arrange Icons), then one item per open child window.
+    void listWindows(QMenu* windowMenu);
 
     // Ends the program at once ("Exit", closing the frame). Tests replace it.
     static void exitProgram();

@@ -12,6 +12,10 @@
 #include "shell/windows.h"
 #include "support/scripted_dialogs.h"
 
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
+
 namespace calcora::testing {
 
 class UiTest : public ::testing::Test {

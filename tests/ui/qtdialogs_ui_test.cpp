@@ -1,0 +1,83 @@
+// The real Qt input box and file-save dialog behind the dialogs interface.
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "support/fixture.h"
+
+using namespace calcora;
+using namespace calcora::testing;
+
+namespace {
+
+// Runs `answer` on the modal dialog as soon as it shows.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(d);
+        }
+    });
+    timer->start();
+}
+
+class QtDialogs : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setDialogs(nullptr);  // the real dialogs
+    }
+};
+
+TEST_F(QtDialogs, InputBoxShowsPromptAndTitleAndReturnsTheText) {
+    QString prompt, title;
+    whenShown<QInputDialog>([&](QInputDialog* d) {
+        prompt = d->labelText();
+        title = d->windowTitle();
+        d->setTextValue("2.5");
+        d->accept();
+    });
+    EXPECT_EQ(dialogs().inputBox(frame, "Enter Radius Value", "Circle", ""), "2.5");
+    EXPECT_EQ(prompt, "Enter Radius Value");
+    EXPECT_EQ(title, "Circle");
+}
+
+TEST_F(QtDialogs, InputBoxCancelReturnsEmptyText) {
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue("7");
+        d->reject();
+    });
+    EXPECT_EQ(dialogs().inputBox(frame, "Enter Psi Value: ", "Psi<>Pa", ""), "");
+}
+
+TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "255");
+    const QString path = dir.filePath("real.txt");
+    QStringList filters;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();
+    });
+    util->saveAs();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Hexadecimal:  FF\r\n"));
+    EXPECT_EQ(filters, QStringList({"Text (*.*)"}));
+
+    QString offered;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        offered = d->selectedFiles().value(0);
+        d->reject();
+    });
+    util->saveAs();
+    EXPECT_EQ(offered, path);
+}
+
+}  // namespace

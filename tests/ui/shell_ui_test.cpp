@@ -1,0 +1,363 @@
+// Start-up, the main menu window, the choosers and what every child window shares.
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "shell/splash.h"
+#include "support/fixture.h"
+
+using namespace calcora;
+using namespace calcora::testing;
+
+namespace {
+
+QSize outerPx(int widthTwips, int heightTwips) { return {px(widthTwips), px(heightTwips)}; }
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST(StartUp, SplashShowsWithHourglassThenTheMaximisedFrame) {
+    bool sawSplash = false;
+    MainFrame* frame = startUp(0, [&] {
+        QWidget* splash = topLevel("Form1");
+        ASSERT_NE(splash, nullptr);
+        sawSplash = true;
+        EXPECT_EQ(splash->windowTitle(), "Calcora 1.0");
+        EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Calcora");
+        EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), "                Version 1.0");
+        EXPECT_EQ(MainFrame::instance(), nullptr);  // the frame is not there yet
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(sawSplash);
+    EXPECT_EQ(topLevel("Form1"), nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->windowTitle(), "Calcora-Release 1");
+    ChildWindow* main = findWindow("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->subWindow()->pos(), QPoint(0, 0));
+    EXPECT_EQ(main->subWindow()->size(), outerPx(1700, 1265));
+    delete frame;
+}
+
+class Shell : public UiTest {};
+
+TEST_F(Shell, MainMenuHasItsButtonsAndFocusOrder) {
+    ChildWindow* main = find("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "Main");
+    EXPECT_EQ(main->button("Command1")->text(), "Conversions");
+    EXPECT_EQ(main->button("Command2")->text(), "Formulas");
+    EXPECT_EQ(main->button("Command4")->text(), "Table of the Elements");
+    EXPECT_EQ(main->button("Command5")->text(), "Exit");
+    EXPECT_EQ(QApplication::focusWidget(), main->button("Command2"));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"Command2", "Command4", "Command5", "Command1"}));
+    // No control box: no close, minimise or maximise button.
+    const Qt::WindowFlags flags = main->subWindow()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(Shell, ConversionsOpensOneChooserOnly) {
+    ChildWindow* main = find("Main");
+    click(main->button("Command1"));
+    click(main->button("Command1"));
+    int choosers = 0;
+    for (QMdiSubWindow* sub : frame->area()->subWindowList())
+        if (sub->widget()->objectName() == "Conv1") ++choosers;
+    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(find("Conv1")->windowTitle(), "Conversions");
+    EXPECT_EQ(find("Conv1")->subWindow()->size(), outerPx(2205, 2595));
+}
+
+TEST_F(Shell, ChooserOptionsStartUnselected) {
+    for (const char* chooser : {"Conv1", "Formum"}) {
+        ChildWindow* w = open(chooser);
+        for (QRadioButton* o : w->findChildren<QRadioButton*>()) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    }
+    EXPECT_EQ(find("Formum")->subWindow()->size(), outerPx(2385, 2670));
+}
+
+TEST_F(Shell, DoubleClickOnNumericOpensTheConverterAndClosesTheChooser) {
+    ChildWindow* conv = open("Conv1");
+    click(conv->option("Option7"));
+    EXPECT_EQ(find("Util"), nullptr);  // a single click only selects
+    EXPECT_TRUE(conv->option("Option7")->isChecked());
+    doubleClick(conv->option("Option7"));
+    EXPECT_NE(find("Util"), nullptr);
+    EXPECT_EQ(find("Conv1"), nullptr);
+}
+
+TEST_F(Shell, ChooserCloseButtonClosesIt) {
+    ChildWindow* conv = open("Conv1");
+    click(conv->button("Command1"));
+    EXPECT_EQ(find("Conv1"), nullptr);
+}
+
+TEST_F(Shell, ExitEndsTheProgramWithoutAQuestion) {
+    int exits = 0;
+    MainFrame::setExitHandler([&] { ++exits; });
+    open("Util");
+    click(find("Main")->button("Command5"));
+    MainFrame::setExitHandler({});
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(script.asked.size(), 0u);
+}
+
+TEST_F(Shell, ActivatingMainRestoresItsStateAndSize) {
+    ChildWindow* util = open("Util");
+    util->subWindow()->showMaximized();
+    QApplication::processEvents();
+    ChildWindow* main = find("Main");
+    frame->area()->setActiveSubWindow(main->subWindow());
+    QApplication::processEvents();
+    EXPECT_FALSE(main->subWindow()->isMaximized());
+    EXPECT_FALSE(main->subWindow()->isMinimized());
+    EXPECT_EQ(main->subWindow()->size(), outerPx(1700, 1265));
+}
+
+TEST_F(Shell, ResultWindowOpensAtTheTopWithItsOuterSize) {
+    ChildWindow* main = find("Main");
+    main->subWindow()->move(200, 150);
+    ChildWindow* util = open("Util");
+    EXPECT_EQ(util->subWindow()->y(), 0);
+    EXPECT_EQ(util->subWindow()->size(), outerPx(4530, 3615));
+    EXPECT_EQ(util->windowTitle(), "Numeric Converter");
+}
+
+TEST_F(Shell, NewChildWindowsCascadeFromTheFramesDefaultPosition) {
+    ChildWindow* conv = open("Conv1");
+    ChildWindow* formum = open("Formum");
+    const QPoint a = conv->subWindow()->pos(), b = formum->subWindow()->pos();
+    EXPECT_GT(b.x(), a.x());
+    EXPECT_EQ(b.x() - a.x(), b.y() - a.y());
+}
+
+TEST_F(Shell, OpeningAnOpenWindowKeepsItsState) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "5");
+    util->subWindow()->move(40, 30);
+    EXPECT_EQ(open("Util"), util);
+    EXPECT_EQ(util->text("Text1")->text(), "5");
+    EXPECT_EQ(util->subWindow()->pos(), QPoint(40, 30));
+}
+
+TEST_F(Shell, MenuBarShowsTheActiveWindowsMenus) {
+    const auto titles = [this] {
+        QStringList t;
+        for (QAction* a : frame->menuBar()->actions()) t << a->text();
+        return t;
+    };
+    EXPECT_EQ(titles(), QStringList({"&Window"}));
+    ChildWindow* util = open("Util");
+    EXPECT_EQ(titles(), QStringList({"&File", "&Window"}));
+    QStringList items;
+    for (QAction* a : util->menus().front()->actions()) items << a->text() + " " + a->shortcut().toString();
+    EXPECT_EQ(items, QStringList({"&Save As Ctrl+S", "&Print Ctrl+P", "&Close Ctrl+F4"}));
+    EXPECT_EQ(util->menus().back()->actions().front()->text(), "&Arrange Icons");
+    frame->area()->setActiveSubWindow(find("Main")->subWindow());
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), QStringList({"&Window"}));
+}
+
+TEST_F(Shell, CtrlF4ClosesResultWindowsOnly) {
+    ChildWindow* conv = open("Conv1");
+    key(conv->option("Option1"), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_NE(find("Conv1"), nullptr);
+    ChildWindow* util = open("Util");
+    key(util->text("Text1"), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(find("Util"), nullptr);
+}
+
+TEST_F(Shell, EscDoesNotCloseTheConverterOrAChooser) {
+    ChildWindow* conv = open("Conv1");
+    key(conv->button("Command1"), Qt::Key_Escape);
+    EXPECT_NE(find("Conv1"), nullptr);
+    ChildWindow* util = open("Util");
+    key(util->text("Text1"), Qt::Key_Escape);
+    EXPECT_NE(find("Util"), nullptr);
+}
+
+// A window whose close button is its cancel button.
+const FormDef kEscProbe{
+    .name = "EscProbe",
+    .caption = "Probe",
+    .width = 2000,
+    .height = 2000,
+    .controls = {{Kind::TextBox, "Text1", "", 0, 0, 900, 285}, {Kind::Button, "Command1", "Cancel", 0, 600, 900, 375, CancelButton}},
+    .focus = "Text1",
+    .closeControl = "Command1",
+};
+
+TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
+    registerWindow("EscProbe", [] { return new ChildWindow(kEscProbe); });
+    ChildWindow* probe = open("EscProbe");
+    key(probe->text("Text1"), Qt::Key_Escape);
+    EXPECT_EQ(find("EscProbe"), nullptr);
+}
+
+TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
+    ChildWindow* util = open("Util");
+    key(util->text("Text1"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(script.saveFilters, std::vector<QString>({"Text (*.*)|*.*|"}));
+    key(util->text("Text1"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(script.printDialogs, 1);
+}
+
+TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
+    ChildWindow* util = open("Util");
+    ChildWindow* conv = open("Conv1");
+    ChildWindow* formum = open("Formum");
+    ChildWindow* main = find("Main");
+    util->subWindow()->move(300, 200);
+    conv->subWindow()->resize(250, 260);
+    formum->subWindow()->showMinimized();
+    QApplication::processEvents();
+    const QPoint minimizedAt = formum->subWindow()->pos();
+    const QSize utilSize = util->subWindow()->size();
+
+    util->action("mArrange")->trigger();  // chosen in any window
+    QApplication::processEvents();
+    const QPoint a = main->subWindow()->pos(), b = util->subWindow()->pos(), c = conv->subWindow()->pos();
+    EXPECT_EQ(a, QPoint(0, 0));
+    EXPECT_GT(b.x(), 0);
+    EXPECT_EQ(b.x(), b.y());
+    EXPECT_EQ(c, b * 2);
+    EXPECT_EQ(util->subWindow()->size(), utilSize);
+    EXPECT_EQ(conv->subWindow()->size(), QSize(250, 260));
+    EXPECT_TRUE(formum->subWindow()->isMinimized());
+    EXPECT_EQ(formum->subWindow()->pos(), minimizedAt);
+}
+
+class SaveAs : public UiTest {};
+
+TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "255");
+    const QByteArray bytes = saveAs(util);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(lines[4], "Hexadecimal:  FF\r");
+    EXPECT_EQ(lines[5], "Absolute Value:  255\r");
+    EXPECT_EQ(lines[6], "Rounded Decimal:  255\r");
+    EXPECT_EQ(lines[0], ("Sine:  " + util->label("Label11")->text() + "\r").toLatin1());
+}
+
+TEST_F(SaveAs, AnEmptyWindowWritesCaptionsAndGaps) {
+    ChildWindow* util = open("Util");
+    EXPECT_EQ(saveAs(util), QByteArray("Sine:  \r\nCosine:  \r\nTangent:  \r\nArcTangent:  \r\nHexadecimal:  \r\n"
+                                       "Absolute Value:  \r\nRounded Decimal:  \r\n"));
+}
+
+TEST_F(SaveAs, ReplacesAnExistingFileWithoutTrace) {
+    const QString path = dir.filePath("old.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(2000, 'x'));
+    old.close();
+    ChildWindow* util = open("Util");
+    const QByteArray bytes = saveAs(util, "old.txt");
+    EXPECT_EQ(bytes, QByteArray("Sine:  \r\nCosine:  \r\nTangent:  \r\nArcTangent:  \r\nHexadecimal:  \r\n"
+                                "Absolute Value:  \r\nRounded Decimal:  \r\n"));
+}
+
+TEST_F(SaveAs, OffersTheLastFileNameUntilTheWindowCloses) {
+    ChildWindow* util = open("Util");
+    saveAs(util, "first.txt");
+    saveAs(util, "second.txt");
+    ASSERT_EQ(script.saveOffered.size(), 2u);
+    EXPECT_EQ(script.saveOffered[0], "");
+    EXPECT_EQ(script.saveOffered[1], dir.filePath("first.txt"));
+    util->close();
+    QApplication::processEvents();
+    saveAs(open("Util"), "third.txt");
+    EXPECT_EQ(script.saveOffered[2], "");
+}
+
+TEST_F(SaveAs, CancelWritesNothing) {
+    ChildWindow* util = open("Util");
+    script.saveNames.push_back(std::nullopt);
+    util->saveAs();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_NE(find("Util"), nullptr);
+}
+
+TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
+    const QString path = dir.filePath("keep.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents\r\n");
+    old.close();
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "1");
+
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 40;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    script.saveNames.push_back(path);
+    util->saveAs();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old contents\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.txt"}));
+    EXPECT_NE(find("Util"), nullptr);
+    type(util->text("Text1"), "0");
+    EXPECT_EQ(util->label("Label18")->text(), "10");
+}
+
+TEST_F(SaveAs, AFolderThatCannotHoldTheFileEndsSilently) {
+    ChildWindow* util = open("Util");
+    script.saveNames.push_back(dir.filePath("missing/folder/out.txt"));
+    util->saveAs();
+    EXPECT_NE(find("Util"), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/folder/out.txt")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, WindowMenuListsTheOpenWindowsBelowArrangeIcons) {
+    ChildWindow* util = open("Util");
+    open("Conv1");
+    QMenu* menu = util->menus().back();
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(items, QStringList({"&Arrange Icons", "&1 Main", "&2 Numeric Converter", "&3 Conversions*"}));
+    menu->actions().at(3)->trigger();  // "2 Numeric Converter"
+    QApplication::processEvents();
+    EXPECT_EQ(frame->area()->activeSubWindow(), util->subWindow());
+    emit menu->aboutToShow();  // refilled, not appended to
+    EXPECT_EQ(menu->actions().size(), 5);
+}
+
+TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {
+    ChildWindow* conv = open("Conv1");
+    click(conv->option("Option2"));
+    key(conv->option("Option2"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option7");
+    EXPECT_TRUE(conv->option("Option7")->isChecked());
+    EXPECT_EQ(find("Util"), nullptr);
+    EXPECT_NE(find("Conv1"), nullptr);
+}
+
+}  // namespace

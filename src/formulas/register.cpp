@@ -1,6 +1,12 @@
 // The formulas windows, each registered under its form name.
 #include "formulas/register.h"
 
+// Area, Perimeter, Volume.
+#include "formulas/area.h"
+#include "formulas/perimete.h"
+#include "formulas/volume.h"
+
+// Price/Money, Circle Angles/Arcs, Scientific, Sine/Cosine/Tangent.
 #include "formulas/circle.h"
 #include "formulas/price.h"
 #include "formulas/sciform.h"
@@ -9,6 +15,11 @@
 namespace calcora {
 
 void registerFormulasWindows() {
+    // Area, Perimeter, Volume.
+    registerArea();
+    registerPerimeter();
+    registerVolume();
+
     // Price/Money, Circle Angles/Arcs, Scientific, Sine/Cosine/Tangent.
     registerPrice();
     registerCircl();

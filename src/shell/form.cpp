@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cassert>
 #include <cmath>
 
@@ -15,12 +17,39 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 namespace {
 
+// A command button whose caption wraps onto further lines where it is wider than the button.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                             isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 QFont fontOf(const FontDef& def, const QFont& base) {
     QFont font = base;
     if (!def.family.empty()) font.setFamily(qs(def.family));
     if (def.points > 0) font.setPointSizeF(def.points);
     return font;
 }
+
+// An option button that answers a click anywhere in its rectangle, not only on its text.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
@@ -47,11 +76,11 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::Button:
-        w = new QPushButton(qs(c.caption), parent);
+        w = (c.flags & WordWrap) ? new WrappingButton(qs(c.caption), parent) : new QPushButton(qs(c.caption), parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:
-        w = new QRadioButton(qs(c.caption), parent);
+        w = new OptionButton(qs(c.caption), parent);
         break;
     }
     w->setObjectName(qs(c.name));

@@ -353,6 +353,7 @@ TEST_F(Shell, WindowMenuListsTheOpenWindowsBelowArrangeIcons) {
 TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {
     ChildWindow* conv = open("Conv1");
     click(conv->option("Option2"));
+    conv->option("Option2")->setFocus();
     key(conv->option("Option2"), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option7");
     EXPECT_TRUE(conv->option("Option7")->isChecked());

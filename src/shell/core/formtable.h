@@ -19,7 +19,7 @@ enum Flag : unsigned {
     RightAligned = 1u << 4,  // caption right-aligned (labels)
     Bold = 1u << 5,
     Clickable = 1u << 6,     // label that answers mouse clicks (formula click targets)
-    WordWrap = 1u << 7,      // label whose caption wraps onto further lines
+    WordWrap = 1u << 7,      // label or button whose caption wraps onto further lines
 };
 
 struct FontDef {

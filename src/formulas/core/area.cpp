@@ -1,0 +1,48 @@
+// The area formulas, evaluated exactly as written; pi is the decimal 3.1415926535.
+#include "formulas/core/area.h"
+
+namespace calcora {
+
+const std::vector<FormulaRecord>& areaFormulas() {
+    static const std::vector<FormulaRecord> records{
+        {"Command1",
+         {{"Enter Radius Value", "Circle", "Radius", 1}},
+         [](const Inputs& v) { return 3.1415926535 * (v[0] * v[0]); },
+         "PI*R(squared)"},
+        {"Label10", {{"Enter Side Value", "Square", "Side", 1}}, [](const Inputs& v) { return v[0] * v[0]; },
+         "S(squared)"},
+        {"Label2",
+         {{"Enter Base Value", "Isosceles", "Base", 1}, {"Enter Height Value", "Isosceles", "Height", 2}},
+         [](const Inputs& v) { return 0.5 * (v[0] * v[1]); },
+         "1/2(B*H)"},
+        {"Label3",
+         {{"Enter Base Value", "Scalene", "Base", 1}, {"Enter Height Value", "Scalene", "Height", 2}},
+         [](const Inputs& v) { return 0.5 * (v[0] * v[1]); },
+         "1/2(B*H)"},
+        {"Label4",
+         {{"Enter Base Value", "Equilateral", "Base", 1}, {"Enter Height Value", "Equilateral", "Height", 2}},
+         [](const Inputs& v) { return 0.5 * (v[0] * v[1]); },
+         "1/2(B*H)"},
+        {"Label6",
+         {{"Enter Base#1 Value", "Trapezoid", "Base#1", 1},
+          {"Enter Base#2 Value", "Trapezoid", "Base#2", 2},
+          {"Enter Height Value", "Trapezoid", "Height", 3}},
+         [](const Inputs& v) { return (0.5 * (v[0] + v[1])) * v[2]; },
+         ".5(b1+b2)h"},
+        {"Label7",
+         {{"Enter Base Value", "Parallelogram", "Base", 1}, {"Enter Height Value", "Parallelogram", "Height", 2}},
+         [](const Inputs& v) { return v[0] * v[1]; },
+         "B*H"},
+        {"Label8",
+         {{"Enter Base Value", "Rhombus", "Base", 1}, {"Enter Height Value", "Rhombus", "Height", 2}},
+         [](const Inputs& v) { return v[0] * v[1]; },
+         "B*H"},
+        {"Label9",
+         {{"Enter Length Value", "Rectangle", "Length", 1}, {"Enter Width Value", "Rectangle", "Width", 2}},
+         [](const Inputs& v) { return v[0] * v[1]; },
+         "L*W"},
+    };
+    return records;
+}
+
+}  // namespace calcora

@@ -18,9 +18,9 @@ const FormDef kCircl{
     .controls =
         {
             {Kind::Label, "Formula", "Formulas", 720, 0, 855, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, NoFlags, kSansSerif825},
-            {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, NoFlags, kSansSerif825},
-            {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, NoFlags, kSansSerif825},
+            {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, WordWrap, kSansSerif825},
+            {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, WordWrap, kSansSerif825},
+            {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, WordWrap, kSansSerif825},
             {Kind::Label, "Label4", "Answer", 720, 1680, 615, 255, NoFlags, kSansSerif825},
             {Kind::Label, "Label12", "", 240, 1920, 735, 375, WordWrap, kSansSerif825},
             {Kind::Label, "Label16", "", 1080, 1920, 975, 255, NoFlags, kSansSerif825},

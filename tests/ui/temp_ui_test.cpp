@@ -2,6 +2,7 @@
 #include <QMdiArea>
 
 #include "support/fixture.h"
+#include "window_opening_checks.h"
 
 namespace calcora::testing {
 namespace {
@@ -67,6 +68,8 @@ TEST_F(TempTest, EntryOpensEmptyWithNoScaleAndTheFocusInTheTextBox) {
     for (const char* option : {"Option1", "Option2", "Option3"}) EXPECT_FALSE(e->option(option)->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), e->text("Text1"));
     EXPECT_EQ(frame->area()->activeSubWindow(), e->subWindow());
+    // Tab enters the group of scales once, at its first option; the arrow keys move inside it.
+    EXPECT_EQ(focusChain(5), QStringList({"Text1", "Option1", "Command1", "Command2", "Text1"}));
 }
 
 TEST_F(TempTest, OkWritesTheThreeScalesAndClosesTheEntry) {
@@ -230,6 +233,7 @@ TEST_F(TempTest, OpensAtTheTopWithItsSizeFromTheConversionsChooser) {
     EXPECT_EQ(t->windowTitle(), "Temperature/Energy");
     EXPECT_EQ(t->subWindow()->y(), 0);
     EXPECT_EQ(t->subWindow()->size(), QSize(px(3420), px(5790)));
+    EXPECT_EQ(QApplication::focusWidget(), t->button("Command8"));
     EXPECT_EQ(QStringList({t->caption("Label2"), t->caption("Label4"), t->caption("Label3")}),
               QStringList({"Farenheit:", "Celcius:", "Kelvin:"}));
     // No File menu: only the Window menu.

@@ -1,6 +1,7 @@
 // The Price/Money window "Price": six money formulas on the formula panel.
 #include "formulas/price.h"
 
+#include "formulas/core/outlines.h"
 #include "formulas/core/price.h"
 #include "formulas/panel.h"
 #include "shell/windows.h"
@@ -38,19 +39,9 @@ const FormDef kPrice{
             {Kind::Button, "Command7", "Close", 1320, 3480, 1215, 375, NoFlags, kSansSerif825},
         },
     // The "Formulas" and "Answer" frames, their top edges broken for the headings.
-    .lines =
-        {
-            {"Line1", 120, 120, 600, 120},
-            {"Line2", 1560, 120, 3720, 120},
-            {"Line3", 3720, 120, 3720, 1560},
-            {"Line4", 120, 1560, 3720, 1560},
-            {"Line5", 120, 120, 120, 1560},
-            {"Line6", 120, 1800, 600, 1800},
-            {"Line7", 1440, 1800, 3720, 1800},
-            {"Line8", 3720, 1800, 3720, 3360},
-            {"Line9", 120, 3360, 3720, 3360},
-            {"Line10", 120, 1800, 120, 3360},
-        },
+    .lines = Outlines()
+                 .frame(120, 120, 3720, 1560, 600, 1560)    // Formulas: Line1 to Line5
+                 .frame(120, 1800, 3720, 3360, 600, 1440),  // Answer: Line6 to Line10
     .tabOrder = {"Command7", "Command2", "Command3", "Command4", "Command5", "Command6", "Command1"},
     .focus = "Command7",
     .closeControl = "Command7",

@@ -2,6 +2,7 @@
 // of which only the first two are exported.
 #include "formulas/sciform.h"
 
+#include "formulas/core/outlines.h"
 #include "formulas/core/sciform.h"
 #include "formulas/panel.h"
 #include "shell/windows.h"
@@ -47,19 +48,9 @@ const FormDef kSciForm{
             {Kind::Label, "Label20", "", 2640, 5040, 1575, 255, NoFlags, kSansSerif825},
         },
     // The "Formulas" and "Answer" frames, their top edges broken for the headings.
-    .lines =
-        {
-            {"Line1", 120, 120, 600, 120},
-            {"Line2", 1440, 120, 4320, 120},
-            {"Line3", 4320, 120, 4320, 3600},
-            {"Line4", 120, 3600, 4320, 3600},
-            {"Line5", 120, 120, 120, 3600},
-            {"Line6", 120, 3840, 600, 3840},
-            {"Line7", 1440, 3840, 4320, 3840},
-            {"Line8", 4320, 3840, 4320, 5400},
-            {"Line9", 120, 5400, 4320, 5400},
-            {"Line10", 120, 3840, 120, 5400},
-        },
+    .lines = Outlines()
+                 .frame(120, 120, 4320, 3600, 600, 1440)    // Formulas: Line1 to Line5
+                 .frame(120, 3840, 4320, 5400, 600, 1440),  // Answer: Line6 to Line10
     .tabOrder = {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command5",
                  "Command4", "Command3", "Command2", "Command1", "Command13"},
     .focus = "Command12",

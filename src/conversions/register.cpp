@@ -1,6 +1,7 @@
 // The conversions windows, each registered under its form name.
 #include "conversions/register.h"
 
+#include "conversions/tables.h"
 #include "conversions/temp.h"
 #include "conversions/util.h"
 
@@ -8,6 +9,7 @@ namespace calcora {
 
 void registerConversionsWindows() {
     registerUtil();
+    registerConversionTables();
 
     // Temperature/Energy and its entry window.
     registerTemp();

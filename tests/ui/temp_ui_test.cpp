@@ -99,6 +99,7 @@ TEST_F(TempTest, OkWritesTheThreeScalesAndClosesTheEntry) {
         click(e->button("Command1"));
         EXPECT_EQ(find("Temp1"), nullptr);
         EXPECT_EQ(find("Temp"), t);
+        EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the window it wrote";
         EXPECT_EQ(degrees(t), c.shown);
     }
 }
@@ -129,6 +130,7 @@ TEST_F(TempTest, CancelClosesTheEntryAndChangesNothing) {
     click(e->option("Option2"));
     click(e->button("Command2"));
     EXPECT_EQ(find("Temp1"), nullptr);
+    EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow());
     EXPECT_EQ(degrees(t), QStringList({"212", "100", "373"}));
 }
 

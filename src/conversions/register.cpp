@@ -2,6 +2,7 @@
 #include "conversions/register.h"
 
 #include "conversions/tables.h"
+#include "conversions/temp.h"
 #include "conversions/util.h"
 
 namespace calcora {
@@ -9,6 +10,10 @@ namespace calcora {
 void registerConversionsWindows() {
     registerUtil();
     registerConversionTables();
+
+    // Temperature/Energy and its entry window.
+    registerTemp();
+    registerTemp1();
 }
 
 }  // namespace calcora

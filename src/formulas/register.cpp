@@ -6,6 +6,12 @@
 #include "formulas/perimete.h"
 #include "formulas/volume.h"
 
+// Price/Money, Circle Angles/Arcs, Scientific, Sine/Cosine/Tangent.
+#include "formulas/circle.h"
+#include "formulas/price.h"
+#include "formulas/sciform.h"
+#include "formulas/sin.h"
+
 namespace calcora {
 
 void registerFormulasWindows() {
@@ -13,6 +19,12 @@ void registerFormulasWindows() {
     registerArea();
     registerPerimeter();
     registerVolume();
+
+    // Price/Money, Circle Angles/Arcs, Scientific, Sine/Cosine/Tangent.
+    registerPrice();
+    registerCircl();
+    registerSciForm();
+    registerSine();
 }
 
 }  // namespace calcora

@@ -100,6 +100,10 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     setObjectName(qs(def.name));
     setWindowTitle(qs(def.caption));
+    // The forms are laid out for an 8.25-point sans: the desktop's own sans at that size.
+    QFont formFont = font();
+    formFont.setPointSizeF(kSansSerif825.points);
+    setFont(formFont);
     for (const ControlDef& c : def.controls) {
         QWidget* w = makeControl(c, this);
         controls_.emplace(std::string(c.name), w);

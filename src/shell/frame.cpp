@@ -46,6 +46,8 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)) {
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
     area_->setObjectName("area");
+    // Closing a window activates the one that was active before it, as a dialog returns to its table.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });

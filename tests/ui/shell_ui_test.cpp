@@ -362,3 +362,43 @@ TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shell, PricingOpensOnASingleClick) {
+    ChildWindow* formum = open("Formum");
+    click(formum->option("Option4"));
+    EXPECT_NE(find("Price"), nullptr);
+    EXPECT_EQ(find("Formum"), nullptr);
+}
+
+TEST_F(Shell, ArrowKeysOntoPricingOpenIt) {
+    ChildWindow* formum = open("Formum");
+    click(formum->option("Option5"));  // "Area": a single click only selects
+    EXPECT_EQ(find("Area"), nullptr);
+    formum->option("Option5")->setFocus();
+    key(formum->option("Option5"), Qt::Key_Down);
+    EXPECT_NE(find("Price"), nullptr);
+    EXPECT_EQ(find("Formum"), nullptr);
+}
+
+TEST_F(Shell, ChoosersOpenEveryTool) {
+    const std::pair<const char*, const char*> conversions[] = {
+        {"Option1", "Linear"}, {"Option5", "Weight"}, {"Option4", "Temp"}, {"Option3", "different"},
+        {"Option2", "Liquid"}, {"Option7", "Util"},   {"Option6", "Tim"}};
+    for (auto [option, form] : conversions) {
+        doubleClick(open("Conv1")->option(option));
+        EXPECT_NE(find(form), nullptr) << form;
+        EXPECT_EQ(find("Conv1"), nullptr) << form;
+    }
+    const std::pair<const char*, const char*> formulas[] = {
+        {"Option1", "Perimeter"}, {"Option5", "Area"},  {"Option3", "Sine"},
+        {"Option2", "Volume"},    {"Option7", "Circl"}, {"Option8", "SciForm"}};
+    for (auto [option, form] : formulas) {
+        doubleClick(open("Formum")->option(option));
+        EXPECT_NE(find(form), nullptr) << form;
+        EXPECT_EQ(find("Formum"), nullptr) << form;
+    }
+}
+
+}  // namespace

@@ -42,15 +42,19 @@ public:
         asked.push_back({prompt, title, def});
         if (whileInputShows) whileInputShows();
         if (inputs.empty()) return {};
-        auto answer = inputs.front();
+        const bool cancelled = !inputs.front().has_value();
+        QString answer = cancelled ? QString() : *inputs.front();
         inputs.pop_front();
-        return answer.value_or(QString());
+        return answer;
     }
     std::optional<QString> saveFileName(QWidget*, const QString& filter, const QString& lastName) override {
         saveFilters.push_back(filter);
         saveOffered.push_back(lastName);
-        if (saveNames.empty()) return std::nullopt;
-        auto answer = saveNames.front();
+        if (saveNames.empty() || !saveNames.front().has_value()) {
+            if (!saveNames.empty()) saveNames.pop_front();
+            return std::nullopt;
+        }
+        QString answer = *saveNames.front();
         saveNames.pop_front();
         return answer;
     }

@@ -1,0 +1,101 @@
+// The conversion table window and its value-entry dialog, shared by every table tool.
+#include "conversions/conversiontable.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <set>
+#include <string>
+
+#include "shell/core/numbers.h"
+#include "shell/windows.h"
+
+namespace calcora {
+
+std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int unitLeft, int valueLeft) {
+    std::vector<ControlDef> out;
+    for (const UnitRow& r : rows) {
+        out.push_back({Kind::Label, r.unitLabel, r.caption, unitLeft, top, 1215, kRowHeight});
+        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight});
+        top += kRowPitch;
+    }
+    return out;
+}
+
+std::vector<ControlDef> optionRows(std::span<const UnitRow> rows, int top, int left) {
+    std::vector<ControlDef> out;
+    for (const UnitRow& r : rows) {
+        out.push_back({Kind::Option, r.option, r.optionCaption, left, top, 1335, kRowHeight});
+        top += kRowPitch;
+    }
+    return out;
+}
+
+std::vector<LineDef> boxLines(const std::array<std::string_view, 5>& names, int left, int top, int right, int bottom,
+                              int gapFrom, int gapTo) {
+    const LineDef edges[5] = {
+        {names[0], left, top, left, bottom},    {names[1], left, top, gapFrom, top},
+        {names[2], gapTo, top, right, top},     {names[3], right, top, right, bottom},
+        {names[4], left, bottom, right, bottom},
+    };
+    std::vector<LineDef> out;
+    for (const LineDef& e : edges)
+        if (!e.name.empty()) out.push_back(e);
+    return out;
+}
+
+std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
+    std::vector<ExportLine> out;
+    for (const UnitRow& r : rows) out.push_back({L(r.unitLabel), L(r.valueLabel)});
+    return out;
+}
+
+std::vector<std::string_view> numbered(std::string_view prefix, int from, int to) {
+    static std::set<std::string, std::less<>> names;  // the views point into these nodes
+    std::vector<std::string_view> out;
+    for (int i = from; i <= to; ++i) out.push_back(*names.insert(std::string(prefix) + std::to_string(i)).first);
+    return out;
+}
+
+std::vector<ControlDef> movedTo(std::vector<ControlDef> controls, std::string_view name, int left) {
+    for (ControlDef& c : controls)
+        if (c.name == name) c.left = left;
+    return controls;
+}
+
+void fillTable(const Form& dialog, const EntryTarget& target) {
+    const double value = readNumber(dialog.text("Text1")->text().toStdString());
+    int source = -1;
+    for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
+        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
+    if (source < 0) return;
+
+    const std::vector<double> rows = convert(target.table(), source, value);
+    ChildWindow* table = openWindow(target.tableForm);  // a closed table opens again, empty, first
+    if (!table) return;
+    for (size_t i = 0; i < target.rows.size() && i < rows.size(); ++i)
+        table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
+}
+
+ChildWindow* makeTableWindow(const FormDef& def,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> entryButtons) {
+    auto* w = new ChildWindow(def);
+    for (auto [button, dialog] : entryButtons)
+        w->onClick(button, [dialog] {
+            // An open dialog keeps its text and selection; it only comes to the front.
+            ChildWindow* d = openWindow(dialog);
+            if (QMdiSubWindow* sub = d ? d->subWindow() : nullptr)
+                if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        });
+    return w;
+}
+
+ChildWindow* makeEntryDialog(const FormDef& def, const EntryTarget& target) {
+    auto* w = new ChildWindow(def);
+    w->onClick("Command2", [w, target] {
+        fillTable(*w, target);
+        w->close();
+    });
+    return w;
+}
+
+}  // namespace calcora

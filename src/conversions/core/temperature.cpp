@@ -1,0 +1,43 @@
+// Temperature scales and the pair conversions, evaluated exactly as written.
+#include "conversions/core/temperature.h"
+
+#include "shell/core/numbers.h"
+
+namespace calcora {
+
+std::array<ScaleValue, 3> temperatureFrom(Scale entered, double v) {
+    switch (entered) {
+    case Scale::Fahrenheit:
+        // (v + 1) - 1 on purpose: the shown Fahrenheit value passes through that sum.
+        return {{{Scale::Fahrenheit, (v + 1) - 1},
+                 {Scale::Celsius, (v - 32) / 1.8},
+                 {Scale::Kelvin, ((v - 32) / 1.8) + 273}}};
+    case Scale::Celsius:
+        return {{{Scale::Celsius, v}, {Scale::Fahrenheit, (v * 1.8) + 32}, {Scale::Kelvin, v + 273}}};
+    case Scale::Kelvin:
+        return {{{Scale::Kelvin, v}, {Scale::Celsius, v - 273}, {Scale::Fahrenheit, ((v - 273) * 1.8) + 32}}};
+    }
+    return {};
+}
+
+const std::vector<PairConversion>& pairConversions() {
+    static const std::vector<PairConversion> pairs{
+        {"Command26", "Pa<>Psi", "Enter Pa Value: ", 6894.757293, true, " Pa = ", " Psi."},
+        {"Command7", "Joule<>Calorie", "Enter Joule Value: ", 0.238846, false, " Joules = ", " Calories."},
+        {"Command1", "Psi<>Pa", "Enter Psi Value: ", 6894.757293, false, " Psi = ", " Pa."},
+        {"Command25", "Calorie<>Joule", "Enter Calorie Value: ", 0.238846, true, " Calories = ", " Joules."},
+        {"Command4", "HP<>Kilowatt", "Enter HP Value: ", 0.745699871, false, " HP = ", " Kilowatts."},
+        {"Command5", "BTU<>KWH", "Enter BTU Value: ", 0.000293071, false, " BTU = ", " KWH."},
+        {"Command21", "Kilowatt<>HP", "Enter Kilowatt Value: ", 0.745699871, true, " Kilowatts = ", " HP."},
+        {"Command22", "KWH<>BTU", "Enter KWH Value: ", 0.000293071, true, " KWH = ", " BTU."},
+    };
+    return pairs;
+}
+
+double convertPair(const PairConversion& pair, double x) { return pair.divides ? x / pair.factor : x * pair.factor; }
+
+std::string pairSentence(const PairConversion& pair, double x) {
+    return formatNumber(x) + std::string(pair.first) + formatNumber(convertPair(pair, x)) + std::string(pair.second);
+}
+
+}  // namespace calcora

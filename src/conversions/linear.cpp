@@ -1,0 +1,65 @@
+// The "Linear Measure" table window: ten English and seven metric units of length.
+#include "conversions/tables.h"
+#include "shell/core/exportlines.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+constexpr UnitRow kRows[] = {
+    {"Label7", "League:", "Label16", "Option1", "League:"},
+    {"Label6", "Knot:", "Label29", "Option9", "Knot:"},
+    {"Label4", "Mile:", "Label28", "Option8", "Mile:"},
+    {"Label3", "Furlong:", "Label27", "Option7", "Furlong:"},
+    {"Label2", "Rod:", "Label26", "Option6", "Rod:"},
+    {"Label5", "Fathom:", "Label25", "Option5", "Fathom:"},
+    {"Label30", "Yard:", "Label36", "Option17", "Yard:"},
+    {"Label17", "Foot:", "Label35", "Option16", "Foot:"},
+    {"Label31", "Hand:", "Label34", "Option15", "Hand:"},
+    {"Label32", "Inch:", "Label33", "Option14", "Inch:"},
+    {"Label13", "KiloMeter:", "Label24", "Option4", "Kilometer:"},
+    {"Label12", "HectoMeter:", "Label23", "Option3", "Hectometer:"},
+    {"Label11", "DekaMeter:", "Label22", "Option2", "Dekameter:"},
+    {"Label10", "Meter:", "Label21", "Option13", "Meter:"},
+    {"Label9", "DeciMeter:", "Label20", "Option12", "Decimeter:"},
+    {"Label14", "Centimeter:", "Label19", "Option11", "Centimeter:"},
+    {"Label1", "Milimeter:", "Label18", "Option10", "Milimeter:"},
+};
+constexpr std::span<const UnitRow> kEnglish{kRows, 10}, kMetric{kRows + 10, 7};
+
+const FormDef kLinear{
+    .name = "Linear",
+    .caption = "Linear Measure",
+    .width = 3765,
+    .height = 6600,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls = join<ControlDef>({
+        {{Kind::Button, "Command3", "Enter Value....", 120, 120, 1215, 255},
+         {Kind::Label, "Label8", "English:", 360, 360, 735, 255}},
+        unitRows(kEnglish, 720),
+        {{Kind::Label, "Label15", "Metric:", 360, 3480, 615, 255}},
+        unitRows(kMetric, 3720),
+        {{Kind::Button, "Command1", "Close", 1320, 5760, 975, 375}},
+    }),
+    .lines = join<LineDef>({
+        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 480, 3480, 3240, 240, 1080),
+        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 3600, 3480, 5520, 240, 1080),
+    }),
+    .closeControl = "Command1",
+    .print = PrintStyle::Image,
+    .printSet = {.hidden = {"Command1", "Command3"},
+                 .blackLabels = numbered("Label", 1, 36),
+                 .blackLines = numbered("Line", 1, 10)},
+    .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
+};
+
+}  // namespace
+
+std::span<const UnitRow> linearRows() { return kRows; }
+
+void registerLinear() {
+    registerWindow("Linear", [] { return makeTableWindow(kLinear, {{"Command3", "Linear1"}}); });
+}
+
+}  // namespace calcora

@@ -1,0 +1,65 @@
+// The "Volume" table window: six English liquid measures and seven metric litre units.
+#include "conversions/tables.h"
+#include "shell/core/exportlines.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+constexpr UnitRow kRows[] = {
+    {"Label7", "Gallon:", "Label16", "Option1", "Gallon"},
+    {"Label6", "Half-Gallon:", "Label29", "Option9", "Half-Gallon"},
+    {"Label57", "Quart:", "Label28", "Option8", "Quart"},
+    {"Label58", "Pint:", "Label27", "Option7", "Pint"},
+    {"Label2", "Cup:", "Label26", "Option6", "Cup"},
+    {"Label5", "Fluid Ounce:", "Label25", "Option5", "Fluid Ounce"},
+    {"Label13", "KiloLiter:", "Label24", "Option4", "KiloLiter"},
+    {"Label12", "HectoLiter:", "Label23", "Option3", "HectoLiter"},
+    {"Label11", "DekaLiter:", "Label22", "Option2", "DekaLiter"},
+    {"Label10", "Liter:", "Label21", "Option13", "Liter"},
+    {"Label9", "DeciLiter:", "Label20", "Option12", "DeciLiter"},
+    {"Label14", "CentiLiter:", "Label19", "Option11", "CentiLiter"},
+    {"Label1", "Mililiter:", "Label18", "Option10", "Mililiter"},
+};
+constexpr std::span<const UnitRow> kEnglish{kRows, 6}, kMetric{kRows + 6, 7};
+
+const FormDef kLiquid{
+    .name = "Liquid",
+    .caption = "Volume",
+    .width = 3645,
+    .height = 5790,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls = join<ControlDef>({
+        {{Kind::Button, "Command3", "Enter Value....", 120, 240, 1215, 255},
+         {Kind::Label, "Label8", "English:", 360, 480, 735, 255}},
+        movedTo(unitRows(kEnglish, 840), "Label28", 1560),
+        {{Kind::Label, "Label15", "Metric:", 360, 2520, 615, 255}},
+        unitRows(kMetric, 2760),
+        {{Kind::Button, "Command1", "Close", 1320, 4680, 975, 375}},
+    }),
+    .lines = join<LineDef>({
+        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 600, 3480, 2400, 240, 1080),
+        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 2640, 3480, 4560, 240, 1080),
+    }),
+    .closeControl = "Command1",
+    .print = PrintStyle::Image,
+    // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
+    // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
+    // keep their colour while printing.
+    .printSet = {.hidden = {"Command1", "Command3"},
+                 .blackLabels = join<std::string_view>({numbered("Label", 1, 2), numbered("Label", 5, 16),
+                                                        numbered("Label", 18, 29)}),
+                 .blackLines = numbered("Line", 1, 10)},
+    .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
+};
+
+}  // namespace
+
+std::span<const UnitRow> liquidRows() { return kRows; }
+
+void registerLiquid() {
+    registerWindow("Liquid", [] { return makeTableWindow(kLiquid, {{"Command3", "Liquid1"}}); });
+}
+
+}  // namespace calcora

@@ -1,0 +1,94 @@
+// The Temperature/Energy window "Temp": the temperature in three scales, filled by
+// the entry window "Temp1", and eight pair conversions answered in one sentence.
+#include "conversions/temp.h"
+
+#include "conversions/core/temperature.h"
+#include "shell/core/numbers.h"
+#include "shell/dialogs.h"
+#include "shell/frame.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+const FormDef kTemp{
+    .name = "Temp",
+    .caption = "Temperature/Energy",
+    .width = 3420,
+    .height = 5790,
+    .topEdge = true,
+    .menus = Menus::WindowOnly,
+    .controls =
+        {
+            {Kind::Label, "Label1", "Degrees", 600, 120, 735, 255},
+            {Kind::Button, "Command8", "Enter Value....", 240, 360, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label2", "Farenheit:", 240, 720, 975, 255},
+            {Kind::Label, "Label5", "", 1320, 720, 1695, 255},
+            {Kind::Label, "Label4", "Celcius:", 240, 960, 975, 255},
+            {Kind::Label, "Label7", "", 1320, 960, 1695, 255},
+            {Kind::Label, "Label3", "Kelvin:", 240, 1200, 975, 255},
+            {Kind::Label, "Label6", "", 1320, 1200, 1695, 255},
+            {Kind::Label, "Label8", "Other", 600, 2160, 495, 255},
+            {Kind::Button, "Command26", "Pa<>Psi", 240, 2400, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command7", "Joule<>Calorie", 1800, 2400, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command1", "Psi<>Pa", 240, 2640, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command25", "Calorie<>Joule", 1800, 2640, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command4", "HP<>Kilowatt", 240, 3000, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command5", "BTU<>KWH", 1800, 3000, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command21", "Kilowatt<>HP", 240, 3240, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command22", "KWH<>BTU", 1800, 3240, 1215, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label9", "Answer", 600, 3840, 735, 255},
+            {Kind::Label, "Label10", "", 240, 4080, 2775, 495, WordWrap},
+            {Kind::Button, "Command2", "Close", 960, 4920, 1215, 375},
+        },
+    // Three frames, each with its top edge broken for the section's title.
+    .lines =
+        {
+            {"Line1", 120, 240, 480, 240},
+            {"Line2", 1440, 240, 3120, 240},
+            {"Line3", 3120, 240, 3120, 1560},
+            {"Line4", 120, 1560, 3120, 1560},
+            {"Line5", 120, 240, 120, 1560},
+            {"Line6", 120, 2280, 480, 2280},
+            {"Line7", 1200, 2280, 3120, 2280},
+            {"Line8", 3120, 2280, 3120, 3600},
+            {"Line9", 120, 3600, 3120, 3600},
+            {"Line10", 120, 2280, 120, 3600},
+            {"Line11", 120, 3960, 480, 3960},
+            {"Line12", 1320, 3960, 3120, 3960},
+            {"Line13", 3120, 3960, 3120, 4680},
+            {"Line14", 120, 4680, 3120, 4680},
+            {"Line15", 120, 3960, 120, 4680},
+        },
+    .focus = "Command8",
+    .closeControl = "Command2",
+};
+
+// "Enter Value....": the one entry window, opened or brought back as it was.
+void showEntryWindow() {
+    ChildWindow* entry = openWindow("Temp1");
+    if (!entry || !entry->subWindow()) return;
+    QMdiSubWindow* sub = entry->subWindow();
+    if (sub->isMinimized()) sub->showNormal();
+    if (MainFrame* frame = MainFrame::instance()) frame->area()->setActiveSubWindow(sub);
+}
+
+ChildWindow* makeTemp() {
+    auto* w = new ChildWindow(kTemp);
+    w->onClick("Command8", showEntryWindow);
+    for (const PairConversion& pair : pairConversions()) {
+        w->onClick(pair.button, [w, &pair] {
+            const QString typed = dialogs().inputBox(w, qs(pair.prompt), qs(pair.caption), QString());
+            const double x = readNumber(typed.toStdString());
+            w->setCaption("Label10", QString());
+            w->setCaption("Label10", pairSentence(pair, x));
+        });
+    }
+    return w;
+}
+
+}  // namespace
+
+void registerTemp() { registerWindow("Temp", makeTemp); }
+
+}  // namespace calcora

@@ -1,0 +1,49 @@
+// The " Time" table window: ten units of time in one chain, Millenium to Second.
+#include "conversions/tables.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+constexpr UnitRow kRows[] = {
+    {"Label7", "Millenium:", "Label16", "Option1", "Millenium"},
+    {"Label6", "Century:", "Label29", "Option9", "Century"},
+    {"Label4", "Decade:", "Label28", "Option8", "Decade"},
+    {"Label3", "Year:", "Label27", "Option7", "Year"},
+    {"Label5", "Month:", "Label25", "Option5", "Month"},
+    {"Label13", "Week:", "Label24", "Option4", "Week"},
+    {"Label12", "Day:", "Label23", "Option3", "Day"},
+    {"Label11", "Hour:", "Label22", "Option2", "Hour"},
+    {"Label10", "Minute:", "Label21", "Option13", "Minute"},
+    {"Label9", "Second:", "Label20", "Option12", "Second"},
+};
+
+const FormDef kTim{
+    .name = "Tim",
+    .caption = " Time",
+    .width = 3765,
+    .height = 3945,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls = join<ControlDef>({
+        {{Kind::Button, "Command3", "Enter Value....", 120, 120, 1215, 255, NoFlags, kSansSerif825}},
+        unitRows(kRows, 720),
+        {{Kind::Button, "Command1", "Close", 1320, 3120, 975, 375}},
+    }),
+    .closeControl = "Command1",
+    .print = PrintStyle::Image,
+    .printSet = {.hidden = {"Command1", "Command3"},
+                 .blackLabels = join<std::string_view>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
+                                                        numbered("Label", 20, 25), numbered("Label", 27, 29)})},
+    .exportLines = rowLines(kRows),
+};
+
+}  // namespace
+
+std::span<const UnitRow> timeRows() { return kRows; }
+
+void registerTim() {
+    registerWindow("Tim", [] { return makeTableWindow(kTim, {{"Command3", "Tim1"}}); });
+}
+
+}  // namespace calcora

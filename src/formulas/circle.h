@@ -1,0 +1,6 @@
+// Registers the Circle Angles/Arcs window.
+#pragma once
+
+namespace calcora {
+void registerCircl();
+}

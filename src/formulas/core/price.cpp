@@ -1,0 +1,40 @@
+// The money formulas, evaluated exactly as written; rates are percentages divided by 100.
+#include "formulas/core/price.h"
+
+namespace calcora {
+
+const std::vector<FormulaRecord>& priceFormulas() {
+    static const std::vector<FormulaRecord> records{
+        {"Command1",
+         {{"Enter Amount Sold", "Commission", "Amount Sold", 1},
+          {"Enter Commission Rate (percent)", "Commission", "Commission Rate", 2}},
+         [](const Inputs& v) { return divide(v[0] * v[1], 100); },
+         "Amount Sold * Commission Rate / 100"},
+        {"Command2",
+         {{"Enter Price Value", "Markup", "Price", 1}, {"Enter Markup Rate (percent)", "Markup", "Markup", 2}},
+         [](const Inputs& v) { return divide(v[0] * v[1], 100); },
+         "Price * Markup Rate / 100"},
+        {"Command3",
+         {{"Enter Amount Value", "Unit Pricing", "Amount", 1}, {"Enter Price", "Unit Pricing", "Price", 2}},
+         [](const Inputs& v) { return divide(v[1], v[0]); },
+         "Price / Amount"},
+        // The time is used as entered, although its prompt asks for a percentage of a year.
+        {"Command4",
+         {{"Enter Principal Value", "Interest", "Principal", 1},
+          {"Enter Interest Rate (percent)", "Interest", "Interest Rate", 2},
+          {"Enter Time Value (% of year)", "Interest", "Time", 3}},
+         [](const Inputs& v) { return divide(v[0] * v[1], 100) * v[2]; },
+         "Principal * Interest Rate * Time"},
+        {"Command5",
+         {{"Enter Price Value", "Tax", "Price", 1}, {"Enter Tax Rate (percent)", "Tax", "Tax Rate", 2}},
+         [](const Inputs& v) { return divide(v[0] * v[1], 100); },
+         "Price * Tax Rate"},
+        {"Command6",
+         {{"Enter Price Value", "Discount", "Price", 1}, {"Enter Discount Rate", "Discount", "Discount Rate", 2}},
+         [](const Inputs& v) { return divide(v[0] * v[1], 100); },
+         "Price * Discount Rate / 100"},
+    };
+    return records;
+}
+
+}  // namespace calcora

@@ -1,0 +1,10 @@
+// The six money formulas of the Price/Money window: commission, markup, unit price, interest, tax, discount.
+#pragma once
+
+#include <vector>
+
+#include "formulas/core/formula.h"
+
+namespace calcora {
+const std::vector<FormulaRecord>& priceFormulas();
+}

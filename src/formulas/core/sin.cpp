@@ -1,0 +1,40 @@
+// The side ratios of a right triangle: no angle, no trigonometric function.
+#include "formulas/core/sin.h"
+
+namespace calcora {
+
+const std::vector<FormulaRecord>& sineFormulas() {
+    static const std::vector<FormulaRecord> records{
+        {"Command1",
+         {{"Enter Opposite Side Value", "Sine", "Opposite ", 1}, {"Enter Hypotenuse Value", "Sine", "Hypotenuse", 2}},
+         [](const Inputs& v) { return divide(v[0], v[1]); },
+         "Opposite / Hypotenuse"},
+        {"Command6",
+         {{"Enter Adjacent Side Value", "Cosine", "Adjacent ", 1}, {"Enter Hypotenuse Value", "Cosine", "Hypotenuse", 2}},
+         [](const Inputs& v) { return divide(v[0], v[1]); },
+         "Adjacent / Hypotenuse"},
+        {"Command5",
+         {{"Enter Opposite Side Value", "Tangent", "Opposite", 1},
+          {"Enter Adjacent Side Value", "Tangent", "Adjacent", 2}},
+         [](const Inputs& v) { return divide(v[0], v[1]); },
+         "Opposite / Adjacent"},
+        // The reciprocals show the numerator (the second input) in row 1.
+        {"Command4",
+         {{"Enter Opposite Side Value", "CoSecant", "Opposite", 2},
+          {"Enter Hypotenuse Value", "CoSecant", "Hypotenuse", 1}},
+         [](const Inputs& v) { return divide(v[1], v[0]); },
+         "Hypotenuse / Opposite"},
+        {"Command3",
+         {{"Enter Adjacent Side Value", "Secant", "Adjacent", 2}, {"Enter Hypotenuse Value", "Secant", "Hypotenuse", 1}},
+         [](const Inputs& v) { return divide(v[1], v[0]); },
+         "Hypotenuse / Adjacent"},
+        {"Command2",
+         {{"Enter Opposite Side Value", "CoTangent", "Opposite", 2},
+          {"Enter Adjacent Side Value", "CoTangent", "Adjacent", 1}},
+         [](const Inputs& v) { return divide(v[1], v[0]); },
+         "Adjacent / Opposite"},
+    };
+    return records;
+}
+
+}  // namespace calcora

@@ -1,0 +1,10 @@
+// The six side ratios of a right triangle; the three reciprocals show their inputs in swapped rows.
+#pragma once
+
+#include <vector>
+
+#include "formulas/core/formula.h"
+
+namespace calcora {
+const std::vector<FormulaRecord>& sineFormulas();
+}

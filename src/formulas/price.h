@@ -1,0 +1,6 @@
+// Registers the Price/Money window.
+#pragma once
+
+namespace calcora {
+void registerPrice();
+}

@@ -1,0 +1,87 @@
+// The Scientific window "SciForm": twelve physics formulas on a panel of four rows,
+// of which only the first two are exported.
+#include "formulas/sciform.h"
+
+#include "formulas/core/outlines.h"
+#include "formulas/core/sciform.h"
+#include "formulas/panel.h"
+#include "shell/windows.h"
+
+namespace calcora {
+namespace {
+
+const FormDef kSciForm{
+    .name = "SciForm",
+    .caption = "Scientific",
+    .width = 4680,
+    .height = 6240,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls =
+        {
+            {Kind::Label, "Label1", "Formulas", 600, 0, 855, 255, NoFlags, kSansSerif825},
+            {Kind::Button, "Command1", "Velocity", 240, 240, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command2", "Acceleration", 240, 600, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command4", "Kinetic Energy", 240, 1080, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command5", "Potential Energy", 240, 1440, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command8", "Gradient", 240, 1920, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command9", "Rate of Change", 240, 2280, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command3", "Force", 240, 2760, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command12", "Heat Energy", 240, 3120, 1215, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command11", "Latent Heat (Liquid+Gas)", 1800, 240, 1935, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command10", "Latent Heat (Solid+Liquid)", 1800, 600, 1935, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command7", "Ellipse Eccentricity", 1800, 1080, 1935, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command6", "Percent Deviation", 1800, 1440, 1935, 375, WordWrap, kSansSerif825},
+            {Kind::Button, "Command13", "Close", 2160, 2760, 1335, 495, CancelButton, kSansSerif825},
+            {Kind::Label, "Label11", "Answer", 720, 3720, 615, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label12", "", 240, 3960, 1455, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label16", "", 1800, 3960, 855, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label15", "", 240, 4200, 1455, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label19", "", 1800, 4200, 855, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label14", "", 240, 4440, 1455, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label18", "", 1800, 4440, 855, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label13", "", 240, 4680, 1455, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label17", "", 1800, 4680, 855, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Formula", "Formula:", 2640, 3960, 735, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label22", "", 2640, 4200, 1575, 615, WordWrap, kSansSerif825},
+            {Kind::Label, "Label23", "Answer:", 2640, 4800, 735, 255, NoFlags, kSansSerif825},
+            {Kind::Label, "Label20", "", 2640, 5040, 1575, 255, NoFlags, kSansSerif825},
+        },
+    // The "Formulas" and "Answer" frames, their top edges broken for the headings.
+    .lines = Outlines()
+                 .frame(120, 120, 4320, 3600, 600, 1440)    // Formulas: Line1 to Line5
+                 .frame(120, 3840, 4320, 5400, 600, 1440),  // Answer: Line6 to Line10
+    .tabOrder = {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command5",
+                 "Command4", "Command3", "Command2", "Command1", "Command13"},
+    .focus = "Command12",
+    .closeControl = "Command13",
+    .print = PrintStyle::Line,
+    // Rows 3 and 4 stay on the screen only.
+    .exportLines =
+        {
+            {L("Label12"), L("Label16"), L("Formula")},
+            {L("Label15"), L("Label19"), L("Label22")},
+            {L("Label23")},
+            {L("Label20")},
+        },
+};
+
+const PanelDef kSciFormPanel{
+    .rows = {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
+    .clearOrder = {"Label12", "Label15", "Label14", "Label13", "Label16", "Label19", "Label18", "Label17",
+                   "Label20"},
+    .formulaTextLabel = "Label22",
+    .answerLabel = "Label20",
+};
+
+ChildWindow* makeSciForm() {
+    auto* w = new ChildWindow(kSciForm);
+    wireFormulas(*w, kSciFormPanel, scientificFormulas());
+    return w;
+}
+
+}  // namespace
+
+void registerSciForm() { registerWindow("SciForm", makeSciForm); }
+
+}  // namespace calcora

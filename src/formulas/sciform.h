@@ -1,0 +1,6 @@
+// Registers the Scientific window.
+#pragma once
+
+namespace calcora {
+void registerSciForm();
+}

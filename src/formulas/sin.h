@@ -1,0 +1,6 @@
+// Registers the Sine/Cosine/Tangent window.
+#pragma once
+
+namespace calcora {
+void registerSine();
+}

@@ -1,0 +1,266 @@
+// The rules every conversion table and its value-entry dialog share, tried on each pair.
+#include <QMdiSubWindow>
+
+#include "conversion_tables.h"
+
+using namespace calcora;
+using namespace calcora::testing;
+
+namespace {
+
+struct Pair {
+    const char* table;
+    const char* button;  // the table's "Enter Value...."
+    const char* dialog;
+    const char* caption;  // the dialog's title
+    int width, height;    // the dialog's outer size in twips
+    std::vector<const char*> options;  // in the order they are tested
+    std::vector<const char*> values;   // the unit value labels it writes, in the same order
+};
+
+const std::vector<const char*> kLinearOptions = {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5",
+                                                 "Option17", "Option16", "Option15", "Option14", "Option4", "Option3",
+                                                 "Option2", "Option13", "Option12", "Option11", "Option10"};
+
+const Pair kPairs[] = {
+    {"Linear", "Command3", "Linear1", "Linear", 2340, 6495, kLinearOptions,
+     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label36", "Label35", "Label34", "Label33",
+      "Label24", "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"}},
+    {"Weight", "Command3", "Weight1", "Weight", 2340, 5025,
+     {"Option1", "Option9", "Option8", "Option7", "Option5", "Option4", "Option3", "Option2", "Option13", "Option12",
+      "Option11", "Option10"},
+     {"Label16", "Label29", "Label28", "Label27", "Label25", "Label24", "Label23", "Label22", "Label21", "Label20",
+      "Label19", "Label18"}},
+    {"different", "Command3", "different1", "2D/3D-Square", 2340, 6495, kLinearOptions,
+     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label36", "Label35", "Label34", "Label33",
+      "Label24", "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"}},
+    {"different", "Command2", "different2", "2D/3D-Cubic", 2340, 6495, kLinearOptions,
+     {"Label57", "Label45", "Label46", "Label47", "Label48", "Label49", "Label37", "Label38", "Label39", "Label40",
+      "Label50", "Label51", "Label52", "Label53", "Label54", "Label55", "Label56"}},
+    {"Liquid", "Command3", "Liquid1", "Volume", 1890, 6900,
+     {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5", "Option4", "Option3", "Option2", "Option13",
+      "Option12", "Option11", "Option10"},
+     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label24", "Label23", "Label22", "Label21",
+      "Label20", "Label19", "Label18"}},
+    {"Tim", "Command3", "Tim1", "Time", 2340, 4125,
+     {"Option1", "Option9", "Option8", "Option7", "Option5", "Option4", "Option3", "Option2", "Option13", "Option12"},
+     {"Label16", "Label29", "Label28", "Label27", "Label25", "Label24", "Label23", "Label22", "Label21", "Label20"}},
+};
+
+class TableDialogs : public ConversionUiTest {
+protected:
+    bool anyChecked(ChildWindow* d, const Pair& p) {
+        for (const char* o : p.options)
+            if (d->option(o)->isChecked()) return true;
+        return false;
+    }
+};
+
+TEST_F(TableDialogs, EachOpeningStartsFresh) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        ASSERT_NE(d, nullptr) << p.dialog;
+        EXPECT_EQ(d->windowTitle(), p.caption);
+        EXPECT_EQ(d->subWindow()->size(), QSize(px(p.width), px(p.height))) << p.dialog;
+        EXPECT_EQ(d->subWindow()->y(), 0) << p.dialog;
+        EXPECT_EQ(d->text("Text1")->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), d->text("Text1")) << p.dialog;
+        EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
+        EXPECT_TRUE(d->action("mArrange"));
+        EXPECT_FALSE(d->action("mSaveAs")) << "a dialog has no File menu";
+
+        type(d->text("Text1"), "5");
+        choose(d->option(p.options.back()));
+        click(d->button("Command1"));
+        EXPECT_EQ(find(p.dialog), nullptr) << "Cancel closes " << p.dialog;
+
+        d = openDialog(p.table, p.button, p.dialog);
+        EXPECT_EQ(d->text("Text1")->text(), "") << p.dialog;
+        EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
+        d->close();
+        find(p.table)->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        type(d->text("Text1"), "5");
+        choose(d->option(p.options[1]));
+        find(p.table)->subWindow()->mdiArea()->setActiveSubWindow(find(p.table)->subWindow());
+        EXPECT_EQ(openDialog(p.table, p.button, p.dialog), d) << p.dialog;
+        EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
+        EXPECT_EQ(d->text("Text1")->text(), "5");
+        EXPECT_TRUE(d->option(p.options[1])->isChecked()) << p.dialog;
+        d->close();
+        find(p.table)->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        choose(d->option(p.options.front()));
+        choose(d->option(p.options.back()));
+        EXPECT_FALSE(d->option(p.options.front())->isChecked()) << p.dialog;
+        EXPECT_TRUE(d->option(p.options.back())->isChecked()) << p.dialog;
+        d->close();
+        find(p.table)->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options[2]);
+        EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the table from " << p.dialog;
+        const QStringList before = captions(t, p.values);
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        enter(d, "7", nullptr);
+        EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
+        EXPECT_EQ(captions(t, p.values), before) << p.dialog;
+        t->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options[2]);
+        const QStringList before = captions(t, p.values);
+
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        type(d->text("Text1"), "9");
+        choose(d->option(p.options[0]));
+        click(d->button("Command1"));
+        EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
+        EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "back to the table from " << p.dialog;
+
+        d = openDialog(p.table, p.button, p.dialog);
+        type(d->text("Text1"), "9");
+        choose(d->option(p.options[0]));
+        key(d->option(p.options[0]), Qt::Key_Escape);
+        EXPECT_EQ(find(p.dialog), nullptr) << "Esc closes " << p.dialog;
+        EXPECT_EQ(captions(t, p.values), before) << p.dialog;
+
+        // The table window itself has no cancel button.
+        key(t->label(p.values[0]), Qt::Key_Escape);
+        EXPECT_EQ(find(p.table), t) << p.table;
+        t->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
+    for (const Pair& p : kPairs) {
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options[0]);
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        t->close();
+        QApplication::processEvents();
+        ASSERT_EQ(find(p.table), nullptr);
+
+        enter(d, "1", p.options[2]);
+        t = find(p.table);
+        ASSERT_NE(t, nullptr) << p.table;
+        EXPECT_EQ(t->subWindow()->y(), 0) << "opened with its placement";
+        for (const char* v : p.values) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
+        EXPECT_EQ(find(p.dialog), nullptr);
+        t->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
+    ChildWindow* d = openDialog("Linear", "Command3", "Linear1");
+    find("Linear")->close();
+    QApplication::processEvents();
+    enter(d, "1", nullptr);
+    EXPECT_EQ(find("Linear"), nullptr);
+    EXPECT_EQ(find("Linear1"), nullptr);
+}
+
+TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
+    for (const Pair& p : kPairs) {
+        for (const char* typed : {"1E400", "-1D999", "1E308"}) {
+            for (const char* option : {p.options.back(), p.options.front()}) {
+                ChildWindow* t = fill(p.table, p.button, p.dialog, typed, option);
+                ASSERT_NE(t, nullptr);
+                for (const char* v : p.values) {
+                    const QString shown = t->label(v)->text();
+                    EXPECT_FALSE(shown.isEmpty()) << p.dialog << " " << typed << " " << v;
+                    if (QString(typed) != "1E308") EXPECT_EQ(shown, "Overflow") << p.dialog << " " << typed << " " << v;
+                }
+            }
+        }
+        // A double near the largest, given in the largest unit, overflows in the smaller units only.
+        ChildWindow* t = find(p.table);
+        EXPECT_EQ(t->label(p.values.front())->text(), "1E+308") << p.dialog;
+        EXPECT_EQ(t->label(p.values.back())->text(), "Overflow") << p.dialog;
+        t->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
+    const Pair& square = kPairs[2];
+    const Pair& cubic = kPairs[3];
+    ChildWindow* d1 = openDialog("different", "Command3", "different1");
+    ChildWindow* d2 = openDialog("different", "Command2", "different2");
+    ASSERT_NE(d1, nullptr);
+    ASSERT_NE(d2, nullptr);
+    EXPECT_NE(d1, d2);
+    ChildWindow* t = find("different");
+
+    enter(d2, "1", "Option8");
+    EXPECT_EQ(find("different1"), d1) << "the square dialog stays open";
+    EXPECT_EQ(t->label("Label46")->text(), "1");
+    for (const char* v : square.values) EXPECT_EQ(t->label(v)->text(), "") << v;
+
+    enter(d1, "1", "Option8");
+    EXPECT_EQ(captions(t, square.values),
+              asList({"0.0840159630329763", "0.756143667296786", "1", "64", "102400", "774400", "3097600",
+                      "27878400", "250905600", "4014489600", "2.58998812831146", "258.998812831146",
+                      "25899.8812831146", "2589988.12831146", "258998812.831146", "25899881283.1146",
+                      "2589988128311.46"}));
+    EXPECT_EQ(captions(t, cubic.values),
+              asList({"0.0243524530530366", "0.657516232431988", "1", "512", "32768000", "681472000", "5451776000",
+                      "147197952000", "3974344704000", "254358061056000", "4.16818186883365", "4168.18186883365",
+                      "4168181.86883365", "4168181868.83365", "4168181868833.65", "4.16818186883365E+15",
+                      "4.16818186883365E+18"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
+    struct Table {
+        const char* form;
+        const char* caption;
+        int width, height;
+    };
+    const Table tables[] = {{"Linear", "Linear Measure", 3765, 6600}, {"Weight", "Weight", 3765, 4950},
+                            {"different", "2-D/3-D Measure", 7980, 6600}, {"Liquid", "Volume", 3645, 5790},
+                            {"Tim", " Time", 3765, 3945}};
+    for (const Table& t : tables) {
+        ChildWindow* w = open(t.form);
+        ASSERT_NE(w, nullptr) << t.form;
+        EXPECT_EQ(w->windowTitle(), t.caption);
+        EXPECT_EQ(w->subWindow()->size(), QSize(px(t.width), px(t.height))) << t.form;
+        EXPECT_EQ(w->subWindow()->y(), 0) << t.form;
+        for (const char* a : {"mSaveAs", "mPrint", "mClose", "mArrange"}) EXPECT_TRUE(w->action(a)) << t.form << a;
+        w->action("mClose")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(find(t.form), nullptr) << "File > Close closes " << t.form;
+    }
+    for (const Pair& p : kPairs) {
+        ChildWindow* w = open(p.table);
+        for (const char* v : p.values) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace

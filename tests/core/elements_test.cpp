@@ -125,7 +125,9 @@ TEST(ElementData, ValuesTakeTheirStatedForms) {
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = element(n);
         EXPECT_TRUE(std::regex_match(std::string(e.atomicWeight), weight)) << n << " " << e.atomicWeight;
-        if (n < 104 || n > 106) EXPECT_FALSE(std::regex_match(std::string(e.atomicWeight), whole)) << n;
+        if (n < 104 || n > 106) {
+            EXPECT_FALSE(std::regex_match(std::string(e.atomicWeight), whole)) << n;
+        }
         EXPECT_TRUE(std::regex_match(std::string(e.density), density)) << n << " " << e.density;
         EXPECT_TRUE(std::regex_match(std::string(e.neutrons), whole)) << n;
         if (n == 33) continue;  // the worded temperatures below
@@ -192,7 +194,9 @@ TEST(CardLines, OnlyElements104To109CarryTheNamingNote) {
         const std::vector<std::string> lines = cardLines(n);
         ASSERT_EQ(lines.size(), n >= 104 ? 15u : 11u) << n;
         for (size_t i = 0; i < kCardPrefixes.size(); ++i) EXPECT_EQ(lines[i].rfind(kCardPrefixes[i], 0), 0u) << n;
-        if (n >= 104) EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), note) << n;
+        if (n >= 104) {
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), note) << n;
+        }
     }
     const std::vector<std::string> unq = cardLines(104);
     EXPECT_EQ(unq[0], "Element Name: Unnilquadium");

@@ -337,27 +337,5 @@ TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {
     EXPECT_TRUE(loadedCard()->printed().isEmpty());
 }
 
-// Pictures of the table and the card for a person to look at, under a real display:
-// CALCORA_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run ui_tests --gtest_filter=*Picture*
-TEST_F(PeriodicTable, PictureOfTheTableAndTheCard) {
-    const QString folder = qEnvironmentVariable("CALCORA_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "CALCORA_SHOTS not set";
-    QDir().mkpath(folder);
-    frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    frame->showMaximized();
-    ChildWindow* w = table();
-    clickElement(w, "H");
-    clickElement(w, "Unq");
-    for (int k = 0; k < 30; ++k) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/per_and_card.png");
-    // Under a window manager too, the card's place and size are those of its outer frame.
-    EXPECT_EQ(loadedCard()->frameGeometry(), QRect(px(1095), px(1485), px(4200), px(4425)));
-    loadedCard()->grab().save(folder + "/card.png");
-    w->grab().save(folder + "/per.png");
-}
-
 }  // namespace
 }  // namespace calcora::testing

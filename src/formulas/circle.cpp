@@ -1,13 +1,15 @@
 // The Circle Angles/Arcs window "Circl": three angle formulas on a panel of two rows.
 #include "formulas/circle.h"
 
-#include "formulas/core/outlines.h"
+#include "formulas/compact.h"
 #include "formulas/core/circle.h"
 #include "formulas/panel.h"
 #include "shell/windows.h"
 
 namespace calcora {
 namespace {
+
+const CompactLayout kLayout{.rows = 2, .closeFlags = CancelButton};
 
 const FormDef kCircl{
     .name = "Circl",
@@ -16,50 +18,25 @@ const FormDef kCircl{
     .height = 4245,
     .topEdge = true,
     .menus = Menus::FileAndWindow,
-    .controls =
-        {
-            {Kind::Label, "Formula", "Formulas", 720, 0, 855, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, WordWrap, kSansSerif825},
-            {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, WordWrap, kSansSerif825},
-            {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, WordWrap, kSansSerif825},
-            {Kind::Label, "Label4", "Answer", 720, 1680, 615, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label12", "", 240, 1920, 735, 375, WordWrap, kSansSerif825},
-            {Kind::Label, "Label16", "", 1080, 1920, 975, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label15", "", 240, 2400, 735, 375, WordWrap, kSansSerif825},
-            {Kind::Label, "Label19", "", 1080, 2400, 975, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label3", "Formula:", 2160, 1920, 735, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label22", "", 2160, 2160, 1455, 375, WordWrap, kSansSerif825},
-            {Kind::Label, "Label1", "Answer:", 2160, 2520, 735, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label20", "", 2160, 2880, 1455, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command7", "Close", 1320, 3480, 1215, 375, CancelButton, kSansSerif825},
-        },
-    // The "Formulas" and "Answer" frames, their top edges broken for the headings.
-    .lines = Outlines()
-                 .frame(120, 120, 3720, 1560, 600, 1560)    // Formulas: Line1 to Line5
-                 .frame(120, 1800, 3720, 3240, 600, 1440),  // Answer: Line6 to Line10
+    .controls = compactControls(kLayout,
+                                {
+                                    {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, WordWrap},
+                                    {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, WordWrap},
+                                    {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, WordWrap},
+                                }),
+    .lines = compactLines(kLayout),
     .tabOrder = {"Command7", "Command5", "Command6", "Command1"},
     .focus = "Command7",
     .closeControl = "Command7",
     .print = PrintStyle::Line,
-    .exportLines =
-        {
-            {L("Label12"), L("Label16"), L("Label3")},
-            {L("Label15"), L("Label19"), L("Label22")},
-            {L("Label1")},
-            {L("Label20")},
-        },
+    .exportLines = compactExport(kLayout),
 };
 
-const PanelDef kCirclPanel{
-    .rows = {{"Label12", "Label16"}, {"Label15", "Label19"}},
-    .clearOrder = {"Label12", "Label15", "Label16", "Label19", "Label20"},
-    .formulaTextLabel = "Label22",
-    .answerLabel = "Label20",
-};
+const PanelDef kPanel = compactPanel(kLayout);
 
 ChildWindow* makeCircl() {
     auto* w = new ChildWindow(kCircl);
-    wireFormulas(*w, kCirclPanel, circleFormulas());
+    wireFormulas(*w, kPanel, circleFormulas());
     return w;
 }
 

@@ -1,0 +1,60 @@
+// The compact formula layout.
+#include "formulas/compact.h"
+
+#include "formulas/core/outlines.h"
+
+namespace calcora {
+namespace {
+
+// Name and value label of each input row.
+constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+    {"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}};
+constexpr int kRowTop[] = {1920, 2400, 2880};
+
+}  // namespace
+
+std::vector<ControlDef> compactControls(const CompactLayout& layout, std::vector<ControlDef> buttons) {
+    std::vector<ControlDef> c{{Kind::Label, "Formula", "Formulas", 720, 0, 855, 255}};
+    c.insert(c.end(), buttons.begin(), buttons.end());
+    c.push_back({Kind::Label, "Label4", "Answer", 720, 1680, 615, 255});
+    // Name labels and the formula text have room for two lines.
+    for (int r = 0; r < layout.rows; ++r) {
+        const int nameWidth = r == 2 ? layout.row3NameWidth : 735;
+        c.push_back({Kind::Label, kRows[r].first, "", 240, kRowTop[r], nameWidth, 375, WordWrap});
+        c.push_back({Kind::Label, kRows[r].second, "", 1080, kRowTop[r], 975, 255});
+    }
+    c.push_back({Kind::Label, "Label3", "Formula:", 2160, 1920, 735, 255});
+    c.push_back({Kind::Label, "Label22", "", 2160, 2160, 1455, 375, WordWrap});
+    c.push_back({Kind::Label, "Label1", "Answer:", 2160, 2520, 735, 255});
+    c.push_back({Kind::Label, "Label20", "", 2160, 2880, 1455, 255});
+    c.push_back({Kind::Button, "Command7", "Close", 1320, 3480, 1215, 375, layout.closeFlags});
+    return c;
+}
+
+std::vector<LineDef> compactLines(const CompactLayout& layout) {
+    return Outlines()
+        .frame(120, 120, 3720, 1560, 600, 1560)                // Formulas: Line1 to Line5
+        .frame(120, 1800, 3720, layout.answerBottom, 600, 1440);  // Answer: Line6 to Line10
+}
+
+std::vector<ExportLine> compactExport(const CompactLayout& layout) {
+    std::vector<ExportLine> lines{
+        {L("Label12"), L("Label16"), L("Label3")},
+        {L("Label15"), L("Label19"), L("Label22")},
+    };
+    if (layout.rows == 3) lines.push_back({L("Label14"), L("Label18"), L("Label1")});
+    else lines.push_back({L("Label1")});
+    lines.push_back({L("Label20")});
+    return lines;
+}
+
+PanelDef compactPanel(const CompactLayout& layout) {
+    PanelDef panel{.formulaTextLabel = "Label22", .answerLabel = "Label20"};
+    for (int r = 0; r < layout.rows; ++r) panel.rows.push_back(kRows[r]);
+    for (int r = 0; r < layout.rows; ++r) panel.clearOrder.push_back(kRows[r].first);
+    for (int r = 0; r < layout.rows; ++r) panel.clearOrder.push_back(kRows[r].second);
+    panel.clearOrder.push_back("Label20");
+    return panel;
+}
+
+}  // namespace calcora

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target calcora_screens >/dev/null
 if (($# == 0)); then
-  set -- docs Util+Conv1
-  out=docs/Util_Conv1.png
+  set -- docs Per:Command1
+  out=docs/Per-Command1.png
   xvfb-run -a -s "-screen 0 1280x800x24" ./build/calcora_screens "$@"
   mv "$out" docs/screenshot.png
   echo docs/screenshot.png

@@ -11,12 +11,20 @@
 namespace calcora {
 namespace {
 
-// "Text (*.*)|*.*|" (description|pattern|...) as Qt's "Text (*.*)" filters.
+// "Text (*.*)|*.*|" (description|pattern|...) as Qt filters "description (patterns)". The
+// dialog shows the description alone; the patterns keep their meaning of the filter string,
+// where *.* is every file, also one without a dot in its name, which Qt's *.* would leave out.
 QString qtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].isEmpty()) out << parts[i];
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) continue;
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            if (p.trimmed() == "*.*") p = "*";
+        if (patterns.isEmpty()) patterns << "*";
+        out << parts[i] + " (" + patterns.join(' ') + ")";
+    }
     return out.join(";;");
 }
 
@@ -38,6 +46,7 @@ public:
         dlg.setFileMode(QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontConfirmOverwrite);
         dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setOption(QFileDialog::HideNameFilterDetails);
         dlg.setNameFilter(qtFilter(filter));
         if (!lastName.isEmpty()) dlg.selectFile(lastName);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;

@@ -1,7 +1,9 @@
 // The real Qt input box and file-save dialog behind the dialogs interface.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 #include "support/fixture.h"
@@ -59,9 +61,7 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     ChildWindow* util = open("Util");
     type(util->text("Text1"), "255");
     const QString path = dir.filePath("real.txt");
-    QStringList filters;
     whenShown<QFileDialog>([&](QFileDialog* d) {
-        filters = d->nameFilters();
         d->selectFile(path);
         static_cast<QDialog*>(d)->accept();
     });
@@ -69,7 +69,6 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Hexadecimal:  FF\r\n"));
-    EXPECT_EQ(filters, QStringList({"Text (*.*)"}));
 
     QString offered;
     whenShown<QFileDialog>([&](QFileDialog* d) {
@@ -78,6 +77,28 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     });
     util->saveAs();
     EXPECT_EQ(offered, path);
+}
+
+TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
+    for (const char* name : {"notes", "old.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList types, listed;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        auto* combo = d->findChild<QComboBox*>("fileTypeCombo");
+        for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
+        d->setDirectory(dir.path());
+        auto* view = d->findChild<QListView*>("listView");
+        for (int wait = 0; view && wait < 200 && view->model()->rowCount(view->rootIndex()) < 2; ++wait) QTest::qWait(10);
+        for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
+            listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+        d->reject();
+    });
+    open("Linear")->saveAs();
+    EXPECT_EQ(types, QStringList({"Text (*.*)"}));
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"notes", "old.txt"}));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Shared child-window behaviour: menus, close control and Esc, Save As, image and line print.
 #include "shell/childwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QSaveFile>
 #include <QShortcut>
 
@@ -27,6 +29,8 @@ QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& t
 class PrintLook {
 public:
     PrintLook(Form& form, const PrintSet& set) : form_(form) {
+        // Hiding the control with the focus moves the focus away: it comes back afterwards.
+        if (QWidget* f = QApplication::focusWidget(); f && form.isAncestorOf(f)) focus_ = f;
         background_ = form.palette();
         autoFill_ = form.autoFillBackground();
         for (std::string_view name : set.hidden) {
@@ -58,10 +62,12 @@ public:
         for (auto& [label, palette] : labels_) label->setPalette(palette);
         for (auto& [name, color] : lines_) form_.setLineColor(name, color);
         for (QWidget* w : hidden_) w->show();
+        if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
     }
 
 private:
     Form& form_;
+    QPointer<QWidget> focus_;
     QPalette background_;
     bool autoFill_;
     std::vector<QWidget*> hidden_;

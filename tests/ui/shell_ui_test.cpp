@@ -239,6 +239,23 @@ TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
     EXPECT_EQ(formum->subWindow()->pos(), minimizedAt);
 }
 
+TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "25");
+    script.copies.push_back(1);
+    util->action("mPrint")->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), util->text("Text1"));
+    type(QApplication::focusWidget(), "5");  // typing goes on in the text box
+    EXPECT_EQ(util->text("Text1")->text(), "255");
+    EXPECT_EQ(util->label("Label18")->text(), "255");
+
+    ChildWindow* linear = open("Linear");
+    ASSERT_EQ(QApplication::focusWidget(), linear->button("Command3"));
+    script.copies.push_back(1);
+    linear->print();
+    EXPECT_EQ(QApplication::focusWidget(), linear->button("Command3"));
+}
+
 class SaveAs : public UiTest {};
 
 TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {

@@ -79,6 +79,7 @@ private:
 
 ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
     if (def.menus == Menus::FileAndWindow) {
+        fileDialog_ = new CommonDialog(qs(def.fileFilter), this);
         auto* file = new QMenu(tr("&File"), this);
         file->setObjectName("mFile");
         connect(addItem(file, this, "mSaveAs", "&Save As", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
@@ -140,9 +141,9 @@ QStringList ChildWindow::exportLines() const {
 }
 
 void ChildWindow::saveAs() {
-    const auto name = dialogs().saveFileName(this, qs(def().fileFilter), lastFileName_);
-    if (!name || name->isEmpty()) return;
-    lastFileName_ = *name;
+    if (!fileDialog_) return;
+    const auto name = fileDialog_->showSave();
+    if (!name) return;
 
     QByteArray bytes;
     for (const QString& line : exportLines()) bytes += line.toLatin1() + "\r\n";
@@ -160,8 +161,8 @@ void ChildWindow::saveAs() {
 }
 
 void ChildWindow::print() {
-    if (def().print == PrintStyle::None) return;
-    const auto copies = dialogs().printDialog(this);
+    if (def().print == PrintStyle::None || !fileDialog_) return;
+    const auto copies = fileDialog_->showPrinter();
     if (!copies) return;
     if (def().print == PrintStyle::Image) imagePrint(*copies);
     else linePrint(*copies);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 
+#include "shell/commondialog.h"
 #include "shell/form.h"
 
 namespace calcora {
@@ -47,7 +48,7 @@ private:
     void linePrint(int copies);
 
     QList<QMenu*> menus_;
-    QString lastFileName_;
+    CommonDialog* fileDialog_ = nullptr;  // result windows only
     bool closing_ = false;
 };
 

@@ -419,3 +419,19 @@ TEST_F(Shell, ChoosersOpenEveryTool) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveAs, TheFileDialogControlKeepsTheChosenName) {
+    ChildWindow* util = open("Util");
+    auto* cmdialog = util->findChild<CommonDialog*>("CMDialog1");
+    ASSERT_NE(cmdialog, nullptr);
+    EXPECT_EQ(cmdialog->filter(), "Text (*.*)|*.*|");
+    EXPECT_EQ(cmdialog->fileName(), "");
+    saveAs(util, "kept.txt");
+    EXPECT_EQ(cmdialog->fileName(), dir.filePath("kept.txt"));
+    EXPECT_EQ(find("Conv1"), nullptr);
+    EXPECT_EQ(open("Conv1")->findChild<QObject*>("CMDialog1"), nullptr);  // choosers have no File menu
+}
+
+}  // namespace

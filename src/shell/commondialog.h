@@ -1,0 +1,35 @@
+// The file dialog control "CMDialog1" of a result window: the file-save dialog of
+// Save As and the print dialog of Print, keeping the last chosen file name while
+// its window is open.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace calcora {
+
+class CommonDialog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fileName READ fileName)
+    Q_PROPERTY(QString filter READ filter)
+public:
+    CommonDialog(const QString& filter, QWidget* owner);
+
+    QString fileName() const { return fileName_; }
+    QString filter() const { return filter_; }
+
+    // The file chosen (remembered for the next time), or nothing on Cancel.
+    std::optional<QString> showSave();
+    // The number of copies, or nothing on Cancel.
+    std::optional<int> showPrinter();
+
+private:
+    QWidget* owner_;
+    QString filter_;
+    QString fileName_;
+};
+
+}  // namespace calcora

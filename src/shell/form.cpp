@@ -57,16 +57,8 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     case Kind::Label: {
         auto* label = new QLabel(qs(c.caption), parent);
         label->setTextFormat(Qt::PlainText);
-        Qt::Alignment align = Qt::AlignTop;
-        align |= (c.flags & Centered) ? Qt::AlignHCenter : (c.flags & RightAligned) ? Qt::AlignRight : Qt::AlignLeft;
-        label->setAlignment(align);
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setWordWrap(c.flags & WordWrap);
-        if (c.flags & Opaque) {
-            label->setAutoFillBackground(true);
-            QPalette p = label->palette();
-            p.setColor(QPalette::Window, Qt::white);
-            label->setPalette(p);
-        }
         w = label;
         break;
     }
@@ -85,12 +77,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     }
     w->setObjectName(qs(c.name));
     w->setFont(fontOf(c.font, w->font()));
-    if (c.flags & Bold) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-    }
-    if (c.flags & NoTabStop) w->setFocusPolicy(Qt::NoFocus);
+    if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     return w;
 }

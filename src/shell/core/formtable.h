@@ -13,13 +13,8 @@ enum class Kind { Label, TextBox, Button, Option };
 enum Flag : unsigned {
     NoFlags = 0,
     CancelButton = 1u << 0,  // Esc anywhere in the window clicks this button
-    NoTabStop = 1u << 1,     // never takes the keyboard focus
-    Opaque = 1u << 2,        // label with its own (white) background instead of transparent
-    Centered = 1u << 3,      // caption centred (labels)
-    RightAligned = 1u << 4,  // caption right-aligned (labels)
-    Bold = 1u << 5,
-    Clickable = 1u << 6,     // label that answers mouse clicks (formula click targets)
-    WordWrap = 1u << 7,      // label or button whose caption wraps onto further lines
+    Clickable = 1u << 1,     // a label that is a click target: it shows the pointing hand
+    WordWrap = 1u << 2,      // caption wraps onto further lines (labels and buttons)
 };
 
 struct FontDef {

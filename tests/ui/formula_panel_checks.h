@@ -1,5 +1,5 @@
-// Checks shared by the widget tests of the Area, Perimeter and Volume windows:
-// one formula driven through scripted input boxes and the panel read back.
+// Checks shared by the widget tests of the formula windows: one formula driven
+// through scripted input boxes and the panel read back.
 #pragma once
 
 #include <QApplication>
@@ -35,6 +35,19 @@ struct PanelLabels {
     std::vector<std::pair<std::string_view, std::string_view>> rows;
     std::string_view formulaText, answer;
 };
+
+// The panels of the formula windows, by their number of input rows.
+inline const PanelLabels kFourRowPanel{
+    {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
+    "Label22",
+    "Label20",
+};
+inline const PanelLabels kThreeRowPanel{
+    {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}},
+    "Label22",
+    "Label20",
+};
+inline const PanelLabels kTwoRowPanel{{{"Label12", "Label16"}, {"Label15", "Label19"}}, "Label22", "Label20"};
 
 inline void clickTarget(ChildWindow* w, std::string_view target) {
     QTest::mouseClick(w->control(target), Qt::LeftButton);

@@ -59,15 +59,6 @@ struct FormulaWindow {
 
 void PrintTo(const FormulaWindow& w, std::ostream* os) { *os << w.form; }
 
-const PanelLabels kFourRows{
-    {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
-    "Label22",
-    "Label20",
-};
-const PanelLabels kThreeRows{{{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}}, "Label22",
-                             "Label20"};
-const PanelLabels kTwoRows{{{"Label12", "Label16"}, {"Label15", "Label19"}}, "Label22", "Label20"};
-
 const std::vector<std::pair<const char*, const char*>> kShapeHeadings{{"Formula", "Formula:"},
                                                                        {"Label23", "Answer:"}};
 const std::vector<std::pair<const char*, const char*>> kCompactHeadings{{"Label3", "Formula:"},
@@ -87,7 +78,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command2",
         .chooserOption = "Option5",
         .chooserDoubleClick = true,
-        .panel = kFourRows,
+        .panel = kFourRowPanel,
         .headings = kShapeHeadings,
         .targets = kShapeTargets,
         .before = {"Label6", {"3", "5", "2"}},
@@ -109,7 +100,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command2",
         .chooserOption = "Option1",
         .chooserDoubleClick = true,
-        .panel = kFourRows,
+        .panel = kFourRowPanel,
         .headings = kShapeHeadings,
         .targets = kShapeTargets,
         .before = {"Label6", {"1", "2", "3", "4"}},
@@ -138,7 +129,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command7",
         .chooserOption = "Option2",
         .chooserDoubleClick = true,
-        .panel = kThreeRows,
+        .panel = kThreeRowPanel,
         .headings = kCompactHeadings,
         // The cube and the sphere show their input in row 2.
         .targets = {{"Command1"}, {"Command4", "0", 2}, {"Command5"}, {"Command6", "0", 2}},
@@ -166,7 +157,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command7",
         .chooserOption = "Option4",
         .chooserDoubleClick = false,
-        .panel = kThreeRows,
+        .panel = kThreeRowPanel,
         .headings = kCompactHeadings,
         .targets = {{"Command1"},
                     {"Command2"},
@@ -203,7 +194,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command7",
         .chooserOption = "Option7",
         .chooserDoubleClick = true,
-        .panel = kTwoRows,
+        .panel = kTwoRowPanel,
         .headings = kCompactHeadings,
         .targets = {{"Command1"}, {"Command5"}, {"Command6"}},
         .before = {"Command5", {"100", "40"}},
@@ -229,7 +220,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command13",
         .chooserOption = "Option8",
         .chooserDoubleClick = true,
-        .panel = kFourRows,
+        .panel = kFourRowPanel,
         .headings = kShapeHeadings,
         .targets = {{"Command1", "Division by zero"},
                     {"Command2", "Division by zero"},
@@ -274,7 +265,7 @@ const FormulaWindow kWindows[] = {
         .closeButton = "Command7",
         .chooserOption = "Option3",
         .chooserDoubleClick = true,
-        .panel = kTwoRows,
+        .panel = kTwoRowPanel,
         .headings = kCompactHeadings,
         .targets = {{"Command1", "Division by zero"},
                     {"Command2", "Division by zero"},
@@ -432,7 +423,7 @@ TEST_P(FormulaWindowTest, LinePrintPutsEveryCopyIntoOneDocument) {
     // Cancelled in the print dialog, then with no answer at all: nothing more is printed.
     script.copies = {std::nullopt};
     w->action("mPrint")->trigger();
-    w->print();
+    w->action("mPrint")->trigger();
     EXPECT_EQ(script.documents.size(), 1u);
     EXPECT_EQ(script.printDialogs, 3);
 }

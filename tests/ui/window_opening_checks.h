@@ -41,7 +41,11 @@ inline void checkOpening(const OpeningFacts& facts) {
     EXPECT_EQ(w->windowTitle(), facts.caption);
     EXPECT_EQ(w->subWindow()->size(), QSize(px(facts.width), px(facts.height)));
     EXPECT_EQ(w->subWindow()->y(), 0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(focusChain(facts.tabChain.size()), facts.tabChain);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
@@ -57,7 +61,9 @@ inline void checkChooserOpens(const char* option, bool doubleClick, const char* 
     if (doubleClick) QTest::mouseDClick(chooser->option(option), Qt::LeftButton);
     else QTest::mouseClick(chooser->option(option), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_NE(findWindow(form), nullptr);
+    ChildWindow* w = findWindow(form);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), form);
     EXPECT_EQ(findWindow("Formum"), nullptr);
 }
 

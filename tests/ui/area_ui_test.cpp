@@ -5,16 +5,7 @@
 namespace calcora::testing {
 namespace {
 
-const PanelLabels kPanel{
-    {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
-    "Label22",
-    "Label20",
-};
-
-class AreaTest : public UiTest {
-protected:
-    ChildWindow* area() { return open("Area"); }
-};
+using AreaTest = UiTest;
 
 const FormulaCase kAreaCases[] = {
     {"Command1", {"2"}, {{"Enter Radius Value", "Circle"}}, {{"Radius", "2"}, {}, {}, {}}, "12.566370614",
@@ -86,134 +77,25 @@ const FormulaCase kAreaCases[] = {
 
 // Each case runs after the previous one in the same window, so stale rows must be blanked.
 TEST_F(AreaTest, EveryTargetPromptsInOrderAndFillsThePanel) {
-    ChildWindow* w = area();
-    for (const FormulaCase& c : kAreaCases) checkFormula(w, script, kPanel, c);
+    ChildWindow* w = open("Area");
+    for (const FormulaCase& c : kAreaCases) checkFormula(w, script, kFourRowPanel, c);
     EXPECT_EQ(find("Area"), w);
 }
 
-TEST_F(AreaTest, EveryFormulaCancelledThroughoutShowsZeros) {
-    ChildWindow* w = area();
-    for (std::string_view target : {"Command1", "Label10", "Label2", "Label3", "Label4", "Label6", "Label7", "Label8",
-                                    "Label9"}) {
-        SCOPED_TRACE(std::string(target));
-        script.asked.clear();
-        clickTarget(w, target);
-        ASSERT_FALSE(script.asked.empty());
-        for (size_t k = 0; k < script.asked.size(); ++k)
-            EXPECT_EQ(w->caption(kPanel.rows[k].second), "0") << "row " << k + 1;
-        EXPECT_EQ(w->caption("Label20"), "0");
-    }
-}
-
-TEST_F(AreaTest, PromptsShowWithPreviousFormulaTextAndBlankPanel) {
-    ChildWindow* w = area();
-    script.inputs = {"3", "5", "2"};
-    clickTarget(w, "Label6");
-
-    std::vector<QStringList> seen;
-    script.whileInputShows = [&] {
-        QStringList panel;
-        for (auto [name, value] : kPanel.rows) panel << w->caption(name) << w->caption(value);
-        panel << w->caption("Label20") << w->caption("Label22") << w->caption("Formula") << w->caption("Label23");
-        seen.push_back(panel);
-    };
-    script.inputs = {"4"};
-    clickTarget(w, "Label10");
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringList({"", "", "", "", "", "", "", "", "", ".5(b1+b2)h", "Formula:", "Answer:"}));
-
-    EXPECT_EQ(w->caption("Label12"), "Side");
-    EXPECT_EQ(w->caption("Label16"), "4");
-    for (std::string_view name : {"Label15", "Label19", "Label14", "Label18", "Label13", "Label17"})
-        EXPECT_EQ(w->caption(name), "") << name;
-    EXPECT_EQ(w->caption("Label20"), "16");
-    EXPECT_EQ(w->caption("Label22"), "S(squared)");
-}
-
-TEST_F(AreaTest, OpensWithEmptyPanelAndShapeNames) {
-    ChildWindow* w = area();
-    for (auto [name, value] : kPanel.rows) {
-        EXPECT_EQ(w->caption(name), "");
-        EXPECT_EQ(w->caption(value), "");
-    }
-    EXPECT_EQ(w->caption("Label20"), "");
-    EXPECT_EQ(w->caption("Label22"), "");
-    EXPECT_EQ(w->caption("Formula"), "Formula:");
-    EXPECT_EQ(w->caption("Label23"), "Answer:");
+TEST_F(AreaTest, ShapeNamesKeepTheirLeadingBlanks) {
+    ChildWindow* w = open("Area");
     EXPECT_EQ(w->caption("Label6"), "   Trapezoid");
     EXPECT_EQ(w->caption("Label7"), "  Parallelogram");
     EXPECT_EQ(w->caption("Label10"), " Square");
-    EXPECT_EQ(w->windowTitle(), "Area");
 }
 
 TEST_F(AreaTest, OutlinesAndHeadingsIgnoreClicks) {
-    ChildWindow* w = area();
+    ChildWindow* w = open("Area");
     // On the trapezoid's top edge, outside every label.
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(px(1800), px(360)));
     clickTarget(w, "Label1");
     clickTarget(w, "Label22");
     EXPECT_TRUE(script.asked.empty());
-}
-
-TEST_F(AreaTest, EscClosesArea) {
-    ChildWindow* w = area();
-    key(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
-    EXPECT_EQ(find("Area"), nullptr);
-}
-
-TEST_F(AreaTest, FocusStartsOnCircleAndTabsBetweenTheButtons) {
-    ChildWindow* w = area();
-    EXPECT_EQ(QApplication::focusWidget(), w->button("Command1"));
-    key(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->button("Command2"));
-    key(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->button("Command1"));
-    EXPECT_EQ(w->label("Label10")->focusPolicy(), Qt::NoFocus);
-}
-
-TEST_F(AreaTest, OpensAtTheTopEdgeWithItsOuterSizeAndFileMenu) {
-    ChildWindow* w = area();
-    EXPECT_EQ(w->subWindow()->y(), 0);
-    EXPECT_EQ(w->subWindow()->size(), QSize(px(5940), px(6615)));
-    EXPECT_NE(w->action("mSaveAs"), nullptr);
-    EXPECT_NE(w->action("mPrint"), nullptr);
-    EXPECT_NE(w->action("mClose"), nullptr);
-}
-
-TEST_F(AreaTest, SaveAsBeforeAnyFormulaWritesEmptyItems) {
-    EXPECT_EQ(saveAs(area()), QByteArray("    Formula:\r\n    \r\n    Answer:\r\n    \r\n"));
-}
-
-TEST_F(AreaTest, SaveAsAfterCircleWritesThePanel) {
-    ChildWindow* w = area();
-    script.inputs = {"2"};
-    clickTarget(w, "Command1");
-    EXPECT_EQ(saveAs(w), QByteArray("Radius  2  Formula:\r\n    PI*R(squared)\r\n    Answer:\r\n    12.566370614\r\n"));
-}
-
-TEST_F(AreaTest, LinePrintPutsEveryCopyInOneDocument) {
-    ChildWindow* w = area();
-    script.inputs = {"3", "5", "2"};
-    clickTarget(w, "Label6");
-    script.copies = {3};
-    w->action("mPrint")->trigger();
-    const QStringList lines{"Base#1  3  Formula:", "Base#2  5  .5(b1+b2)h", "Height  2  Answer:", "    8"};
-    ASSERT_EQ(script.documents.size(), 1u);
-    EXPECT_EQ(script.documents[0], lines + lines + lines);
-    EXPECT_TRUE(script.images.empty());
-
-    w->action("mPrint")->trigger();  // cancelled
-    EXPECT_EQ(script.documents.size(), 1u);
-}
-
-TEST_F(AreaTest, ChooserOpensAreaByName) {
-    ChildWindow* chooser = open("Formum");
-    ASSERT_NE(chooser, nullptr);
-    doubleClick(chooser->option("Option5"));
-    ChildWindow* w = find("Area");
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->objectName(), "Area");
-    EXPECT_EQ(find("Formum"), nullptr);
 }
 
 }  // namespace

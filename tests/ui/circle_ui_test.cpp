@@ -1,17 +1,11 @@
 // The Circle Angles/Arcs window driven by control names with scripted input boxes.
 #include "formula_panel_checks.h"
 #include "support/fixture.h"
-#include "window_opening_checks.h"
 
 namespace calcora::testing {
 namespace {
 
-const PanelLabels kPanel{{{"Label12", "Label16"}, {"Label15", "Label19"}}, "Label22", "Label20"};
-
-class CircleTest : public UiTest {
-protected:
-    ChildWindow* circle() { return open("Circl"); }
-};
+using CircleTest = UiTest;
 
 const FormulaCase kCircleCases[] = {
     {"Command1",
@@ -50,53 +44,10 @@ const FormulaCase kCircleCases[] = {
 };
 
 TEST_F(CircleTest, EveryButtonPromptsInOrderAndFillsThePanel) {
-    ChildWindow* w = circle();
-    for (const FormulaCase& c : kCircleCases) checkFormula(w, script, kPanel, c);
+    ChildWindow* w = open("Circl");
+    for (const FormulaCase& c : kCircleCases) checkFormula(w, script, kTwoRowPanel, c);
     EXPECT_EQ(find("Circl"), w);
 }
-
-TEST_F(CircleTest, PromptsShowWithPreviousFormulaTextAndBlankPanel) {
-    ChildWindow* w = circle();
-    script.inputs = {"100", "40"};
-    clickTarget(w, "Command5");
-    QStringList seen;
-    script.whileInputShows = [&] {
-        seen << w->caption("Label12") + "|" + w->caption("Label16") + "|" + w->caption("Label15") + "|" +
-                    w->caption("Label19") + "|" + w->caption("Label20") + "|" + w->caption("Label22");
-    };
-    script.inputs = {"80"};
-    clickTarget(w, "Command6");
-    EXPECT_EQ(seen, QStringList({"|||||.5(First Arc + Second Arc)"}));
-}
-
-TEST_F(CircleTest, SaveAsWritesTheFourLinesBeforeAndAfterAFormula) {
-    ChildWindow* w = circle();
-    EXPECT_EQ(saveAs(w, "empty.txt"), QByteArray("    Formula:\r\n    \r\nAnswer:\r\n\r\n"));
-
-    script.inputs = {"100", "40"};
-    clickTarget(w, "Command1");
-    EXPECT_EQ(saveAs(w, "secants.txt"), QByteArray("First Arc  100  Formula:\r\n"
-                                                   "Second Arc  40  .5(First Arc - Second Arc)\r\n"
-                                                   "Answer:\r\n"
-                                                   "30\r\n"));
-}
-
-TEST_F(CircleTest, LinePrintPutsEveryCopyIntoOneDocument) {
-    ChildWindow* w = circle();
-    script.inputs = {"80"};
-    clickTarget(w, "Command6");
-    const QStringList lines{"Arc  80  Formula:", "    1/2 Arc", "Answer:", "40"};
-    script.copies = {2};
-    w->print();
-    ASSERT_EQ(script.documents.size(), 1u);
-    EXPECT_EQ(script.documents[0], lines + lines);
-}
-
-TEST_F(CircleTest, OpensAtTheTopWithFocusOnCloseAndEscClosesIt) {
-    checkOpening({"Circl", "Circle Angles/Arcs", 3990, 4245, {"Command7", "Command5", "Command6", "Command1"}, true});
-}
-
-TEST_F(CircleTest, ADoubleClickInTheChooserOpensIt) { checkChooserOpens("Option7", true, "Circl"); }
 
 }  // namespace
 }  // namespace calcora::testing

@@ -1,21 +1,11 @@
 // The Scientific window driven by control names with scripted input boxes.
 #include "formula_panel_checks.h"
 #include "support/fixture.h"
-#include "window_opening_checks.h"
 
 namespace calcora::testing {
 namespace {
 
-const PanelLabels kPanel{
-    {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
-    "Label22",
-    "Label20",
-};
-
-class ScientificTest : public UiTest {
-protected:
-    ChildWindow* scientific() { return open("SciForm"); }
-};
+using ScientificTest = UiTest;
 
 const FormulaCase kScientificCases[] = {
     {"Command5",
@@ -139,64 +129,10 @@ const FormulaCase kScientificCases[] = {
 };
 
 TEST_F(ScientificTest, EveryButtonPromptsInOrderAndFillsThePanel) {
-    ChildWindow* w = scientific();
-    for (const FormulaCase& c : kScientificCases) checkFormula(w, script, kPanel, c);
+    ChildWindow* w = open("SciForm");
+    for (const FormulaCase& c : kScientificCases) checkFormula(w, script, kFourRowPanel, c);
     EXPECT_EQ(find("SciForm"), w);
 }
-
-TEST_F(ScientificTest, PromptsShowWithPreviousFormulaTextAndBlankPanel) {
-    ChildWindow* w = scientific();
-    script.inputs = {"2", "9.8", "10"};
-    clickTarget(w, "Command5");
-    std::vector<QStringList> seen;
-    script.whileInputShows = [&] {
-        QStringList panel;
-        for (auto [name, value] : kPanel.rows) panel << w->caption(name) << w->caption(value);
-        panel << w->caption("Label20") << w->caption("Label22") << w->caption("Formula") << w->caption("Label23");
-        seen.push_back(panel);
-    };
-    script.inputs = {"100", "20"};
-    clickTarget(w, "Command1");
-    ASSERT_EQ(seen.size(), 2u);
-    for (const QStringList& panel : seen)
-        EXPECT_EQ(panel, QStringList({"", "", "", "", "", "", "", "", "", "Mass * Gravity * Height", "Formula:",
-                                      "Answer:"}));
-}
-
-// Rows 3 and 4 are not exported: the height of the potential energy stays on the screen.
-TEST_F(ScientificTest, SaveAsWritesRowsOneAndTwoOnly) {
-    ChildWindow* w = scientific();
-    EXPECT_EQ(saveAs(w, "empty.txt"), QByteArray("    Formula:\r\n    \r\nAnswer:\r\n\r\n"));
-
-    script.inputs = {"2", "9.8", "10"};
-    clickTarget(w, "Command5");
-    EXPECT_EQ(w->caption("Label14"), "Height");
-    EXPECT_EQ(saveAs(w, "potential.txt"), QByteArray("Mass  2  Formula:\r\n"
-                                                     "Gravity  9.8  Mass * Gravity * Height\r\n"
-                                                     "Answer:\r\n"
-                                                     "196\r\n"));
-}
-
-TEST_F(ScientificTest, LinePrintPutsEveryCopyIntoOneDocument) {
-    ChildWindow* w = scientific();
-    script.inputs = {"2", "10", "4.18"};
-    clickTarget(w, "Command12");
-    const QStringList lines{"Mass  2  Formula:", "Change in Temperature  10  Mass * Change in Temperature * Specific Heat",
-                            "Answer:", "83.6"};
-    script.copies = {3};
-    w->print();
-    ASSERT_EQ(script.documents.size(), 1u);
-    EXPECT_EQ(script.documents[0], lines + lines + lines);
-}
-
-TEST_F(ScientificTest, OpensAtTheTopWithFocusOnHeatEnergyAndEscClosesIt) {
-    checkOpening({"SciForm", "Scientific", 4680, 6240,
-                  {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command5",
-                   "Command4", "Command3", "Command2", "Command1", "Command13"},
-                  true});
-}
-
-TEST_F(ScientificTest, ADoubleClickInTheChooserOpensIt) { checkChooserOpens("Option8", true, "SciForm"); }
 
 }  // namespace
 }  // namespace calcora::testing

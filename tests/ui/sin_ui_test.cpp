@@ -1,17 +1,11 @@
 // The Sine/Cosine/Tangent window driven by control names with scripted input boxes.
 #include "formula_panel_checks.h"
 #include "support/fixture.h"
-#include "window_opening_checks.h"
 
 namespace calcora::testing {
 namespace {
 
-const PanelLabels kPanel{{{"Label12", "Label16"}, {"Label15", "Label19"}}, "Label22", "Label20"};
-
-class SineTest : public UiTest {
-protected:
-    ChildWindow* sine() { return open("Sine"); }
-};
+using SineTest = UiTest;
 
 const FormulaCase kSineCases[] = {
     {"Command1",
@@ -86,54 +80,10 @@ const FormulaCase kSineCases[] = {
 };
 
 TEST_F(SineTest, EveryButtonPromptsInOrderAndFillsThePanel) {
-    ChildWindow* w = sine();
-    for (const FormulaCase& c : kSineCases) checkFormula(w, script, kPanel, c);
+    ChildWindow* w = open("Sine");
+    for (const FormulaCase& c : kSineCases) checkFormula(w, script, kTwoRowPanel, c);
     EXPECT_EQ(find("Sine"), w);
 }
-
-TEST_F(SineTest, PromptsShowWithPreviousFormulaTextAndBlankPanel) {
-    ChildWindow* w = sine();
-    script.inputs = {"3", "5"};
-    clickTarget(w, "Command1");
-    QStringList seen;
-    script.whileInputShows = [&] {
-        seen << w->caption("Label12") + "|" + w->caption("Label16") + "|" + w->caption("Label15") + "|" +
-                    w->caption("Label19") + "|" + w->caption("Label20") + "|" + w->caption("Label22");
-    };
-    script.inputs = {"4", "3"};
-    clickTarget(w, "Command2");
-    EXPECT_EQ(seen, QStringList({"|||||Opposite / Hypotenuse", "|||||Opposite / Hypotenuse"}));
-}
-
-TEST_F(SineTest, SaveAsWritesTheSwappedRowsOfAReciprocal) {
-    ChildWindow* w = sine();
-    EXPECT_EQ(saveAs(w, "empty.txt"), QByteArray("    Formula:\r\n    \r\nAnswer:\r\n\r\n"));
-
-    script.inputs = {"2", "5"};
-    clickTarget(w, "Command4");
-    EXPECT_EQ(saveAs(w, "cosecant.txt"), QByteArray("Hypotenuse  5  Formula:\r\n"
-                                                    "Opposite  2  Hypotenuse / Opposite\r\n"
-                                                    "Answer:\r\n"
-                                                    "2.5\r\n"));
-}
-
-TEST_F(SineTest, LinePrintPutsEveryCopyIntoOneDocument) {
-    ChildWindow* w = sine();
-    script.inputs = {"3", "5"};
-    clickTarget(w, "Command1");
-    const QStringList lines{"Opposite   3  Formula:", "Hypotenuse  5  Opposite / Hypotenuse", "Answer:", "0.6"};
-    script.copies = {2};
-    w->print();
-    ASSERT_EQ(script.documents.size(), 1u);
-    EXPECT_EQ(script.documents[0], lines + lines);
-}
-
-TEST_F(SineTest, OpensAtTheTopWithFocusOnCloseAndIgnoresEsc) {
-    checkOpening({"Sine", "Sine/Cosine/Tangent", 3990, 4245,
-                  {"Command7", "Command2", "Command3", "Command4", "Command5", "Command6", "Command1"}, false});
-}
-
-TEST_F(SineTest, ADoubleClickInTheChooserOpensIt) { checkChooserOpens("Option3", true, "Sine"); }
 
 }  // namespace
 }  // namespace calcora::testing

@@ -390,6 +390,7 @@ TEST_P(FormulaWindowTest, CloseButtonClosesAndReopeningStartsEmpty) {
     w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(panelCaptions(w, p), blankPanel(p, ""));
+    ASSERT_NE(w->action("mClose"), nullptr);
     w->action("mClose")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(find(p.form), nullptr);
@@ -412,6 +413,7 @@ TEST_P(FormulaWindowTest, LinePrintPutsEveryCopyIntoOneDocument) {
     const FormulaWindow& p = GetParam();
     ChildWindow* w = window();
     enter(w, p.printed.run);
+    ASSERT_NE(w->action("mPrint"), nullptr);
     script.copies = {p.printed.copies};
     w->action("mPrint")->trigger();
     QStringList document;

@@ -4,7 +4,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include "support/fixture.h"
 
@@ -13,16 +15,40 @@ using namespace calcora::testing;
 
 namespace {
 
-// Runs `answer` on the modal dialog as soon as it shows.
+// Runs `answer` on the modal dialog as soon as it shows. A dialog that is still open two
+// seconds after its answer, or that never shows within five, is rejected, so that a fault
+// fails the test instead of leaving it waiting for a person.
 template <typename Dialog>
 void whenShown(std::function<void(Dialog*)> answer) {
+    struct State {
+        bool answered = false;
+        QPointer<QDialog> dialog;
+        int ticks = 0;
+    };
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+    auto state = std::make_shared<State>();
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, state] {
+        ++state->ticks;
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!state->answered) {
+            if (auto* d = qobject_cast<Dialog*>(modal)) {
+                state->answered = true;
+                state->dialog = d;
+                state->ticks = 0;
+                answer(d);
+                return;
+            }
+        }
+        const bool closed = state->answered && (state->dialog.isNull() || modal != state->dialog.data());
+        const bool stuck = !closed && state->ticks > (state->answered ? 200 : 500);
+        if (stuck && modal) {
+            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
+            modal->reject();
+        }
+        if (closed || stuck) {
             timer->stop();
             timer->deleteLater();
-            answer(d);
         }
     });
     timer->start();

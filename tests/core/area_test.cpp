@@ -4,15 +4,12 @@
 #include <limits>
 
 #include "formulas/core/area.h"
+#include "formula_lookup.h"
 
 namespace calcora {
 namespace {
 
-const FormulaRecord& areaRecord(std::string_view target) {
-    for (const FormulaRecord& r : areaFormulas())
-        if (r.target == target) return r;
-    throw std::out_of_range(std::string(target));
-}
+const FormulaRecord& areaRecord(std::string_view target) { return testing::recordFor(areaFormulas(), target); }
 
 struct Case {
     std::string_view target;

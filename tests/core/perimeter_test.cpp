@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "formulas/core/perimete.h"
+#include "formula_lookup.h"
 
 namespace calcora {
 namespace {
 
-const FormulaRecord& perimeterRecord(std::string_view target) {
-    for (const FormulaRecord& r : perimeterFormulas())
-        if (r.target == target) return r;
-    throw std::out_of_range(std::string(target));
-}
+const FormulaRecord& perimeterRecord(std::string_view target) { return testing::recordFor(perimeterFormulas(), target); }
 
 struct Case {
     std::string_view target;

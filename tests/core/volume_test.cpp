@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "formulas/core/volume.h"
+#include "formula_lookup.h"
 
 namespace calcora {
 namespace {
 
-const FormulaRecord& volumeRecord(std::string_view target) {
-    for (const FormulaRecord& r : volumeFormulas())
-        if (r.target == target) return r;
-    throw std::out_of_range(std::string(target));
-}
+const FormulaRecord& volumeRecord(std::string_view target) { return testing::recordFor(volumeFormulas(), target); }
 
 struct Case {
     std::string_view target;

@@ -88,16 +88,12 @@ const testing::LinearFamily kCubic{
 TEST(SquareAndCubicMeasure, EverySourceUnitFollowsTheRules) {
     const std::pair<const UnitTable*, const testing::LinearFamily*> halves[] = {{&squareMeasure(), &kSquare},
                                                                                {&cubicMeasure(), &kCubic}};
-    for (auto [table, rules] : halves)
-        for (int source = League; source <= Millimeter; ++source)
-            for (double v : testing::sampleValues()) {
-                const auto got = convert(*table, source, v);
-                const auto want = testing::linearFamilyRows(*rules, source, v);
-                for (size_t r = 0; r < want.size(); ++r)
-                    ASSERT_EQ(testing::bits(got[r]), testing::bits(want[r]))
-                        << (rules == &kSquare ? "square" : "cubic") << " source " << source << " value " << v
-                        << " row " << r;
-            }
+    for (auto [table, rules] : halves) {
+        ASSERT_EQ(table->rows(), Millimeter + 1);
+        testing::expectEveryRowAsReference(
+            *table, [rules](int source, double v) { return testing::linearFamilyRows(*rules, source, v); },
+            rules == &kSquare ? "square " : "cubic ");
+    }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // case, to hold the table engine against; and the values they are tried with.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "conversions/core/unitchain.h"
 
 namespace calcora::testing {
 
@@ -27,6 +32,20 @@ inline std::vector<double> sampleValues() {
 }
 
 inline std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+// Holds every row the table gives, for every source unit and sample value, to the same bits
+// as the reference's: reference(source, value) returns the rows in table order.
+template <typename Reference>
+void expectEveryRowAsReference(const UnitTable& table, Reference reference, const std::string& what = "") {
+    for (int source = 0; source < table.rows(); ++source)
+        for (double v : sampleValues()) {
+            const std::vector<double> got = convert(table, source, v);
+            const auto want = reference(source, v);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t r = 0; r < want.size(); ++r)
+                ASSERT_EQ(bits(got[r]), bits(want[r])) << what << "source " << source << " value " << v << " row " << r;
+        }
+}
 
 // The linear measure and its square and cubic forms: ten English units (anchor Mile,
 // index 2), seven metric (anchor Kilometer), metric sources passing through miles.

@@ -68,15 +68,9 @@ const testing::LinearFamily kLinear{
 };
 
 TEST(LinearMeasure, EverySourceUnitFollowsTheRules) {
-    for (int source = League; source <= Millimeter; ++source)
-        for (double v : testing::sampleValues()) {
-            const auto got = convert(linearMeasure(), source, v);
-            const auto want = testing::linearFamilyRows(kLinear, source, v);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t r = 0; r < want.size(); ++r)
-                ASSERT_EQ(testing::bits(got[r]), testing::bits(want[r]))
-                    << "source " << source << " value " << v << " row " << r;
-        }
+    ASSERT_EQ(linearMeasure().rows(), Millimeter + 1);
+    testing::expectEveryRowAsReference(linearMeasure(),
+                                       [](int source, double v) { return testing::linearFamilyRows(kLinear, source, v); });
 }
 
 }  // namespace

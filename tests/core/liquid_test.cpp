@@ -86,15 +86,8 @@ std::array<double, 13> liquidRows(int source, double v) {
 }
 
 TEST(LiquidVolume, EverySourceUnitFollowsTheRules) {
-    for (int source = Gallon; source <= Mililiter; ++source)
-        for (double v : testing::sampleValues()) {
-            const auto got = convert(liquidVolume(), source, v);
-            const auto want = liquidRows(source, v);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t r = 0; r < want.size(); ++r)
-                ASSERT_EQ(testing::bits(got[r]), testing::bits(want[r]))
-                    << "source " << source << " value " << v << " row " << r;
-        }
+    ASSERT_EQ(liquidVolume().rows(), Mililiter + 1);
+    testing::expectEveryRowAsReference(liquidVolume(), liquidRows);
 }
 
 }  // namespace

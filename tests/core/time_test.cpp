@@ -55,17 +55,17 @@ TEST(TimeSpan, WalkingUpDividesFarthestFirst) {
 
 TEST(TimeSpan, EverySourceUnitFollowsTheRules) {
     const double step[9] = {10, 10, 10, 12, 4, 7, 24, 60, 60};
-    for (int source = Millenium; source <= Second; ++source)
-        for (double v : testing::sampleValues()) {
-            const auto got = convert(timeSpan(), source, v);
-            ASSERT_EQ(got.size(), 10u);
-            for (int r = 0; r < 10; ++r) {
-                double x = v;
-                for (int i = source; i < r; ++i) x = x * step[i];
-                for (int i = r; i < source; ++i) x = x / step[i];
-                ASSERT_EQ(testing::bits(got[r]), testing::bits(x)) << "source " << source << " value " << v << " row " << r;
-            }
+    ASSERT_EQ(timeSpan().rows(), Second + 1);
+    testing::expectEveryRowAsReference(timeSpan(), [&step](int source, double v) {
+        std::vector<double> rows(10);
+        for (int r = 0; r < 10; ++r) {
+            double x = v;
+            for (int i = source; i < r; ++i) x = x * step[i];
+            for (int i = r; i < source; ++i) x = x / step[i];
+            rows[r] = x;
         }
+        return rows;
+    });
 }
 
 }  // namespace

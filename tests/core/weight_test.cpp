@@ -94,15 +94,8 @@ std::array<double, 12> weightRows(int source, double v) {
 }
 
 TEST(Weight, EverySourceUnitFollowsTheRules) {
-    for (int source = LongTon; source <= Milligram; ++source)
-        for (double v : testing::sampleValues()) {
-            const auto got = convert(weight(), source, v);
-            const auto want = weightRows(source, v);
-            ASSERT_EQ(got.size(), want.size());
-            for (size_t r = 0; r < want.size(); ++r)
-                ASSERT_EQ(testing::bits(got[r]), testing::bits(want[r]))
-                    << "source " << source << " value " << v << " row " << r;
-        }
+    ASSERT_EQ(weight().rows(), Milligram + 1);
+    testing::expectEveryRowAsReference(weight(), weightRows);
 }
 
 }  // namespace

@@ -45,6 +45,45 @@ TEST(StartUp, SplashShowsWithHourglassThenTheMaximisedFrame) {
     delete frame;
 }
 
+// Records, in order, the splash's paint events and the frame's becoming visible.
+class StartUpEvents : public QObject {
+public:
+    StartUpEvents() { qApp->installEventFilter(this); }
+    ~StartUpEvents() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == "Form1") seen << "splash painted";
+        if (event->type() == QEvent::Show && watched->objectName() == "MainDI") seen << "frame shown";
+        return false;
+    }
+};
+
+TEST(StartUp, TheSplashIsPaintedBeforeTheFrameShows) {
+    StartUpEvents events;
+    // A window manager exposes the splash only some time after it was shown: its
+    // first paint is still to come when the pause begins.
+    MainFrame* frame = startUp(0, [&] {
+        events.seen.clear();
+        topLevel("Form1")->update();
+    });
+    QApplication::processEvents();
+    ASSERT_FALSE(events.seen.isEmpty());
+    EXPECT_EQ(events.seen.front(), "splash painted");
+    EXPECT_TRUE(events.seen.contains("frame shown"));
+    delete frame;
+}
+
+TEST(StartUp, ASplashClosedDuringThePauseStillLeadsToTheFrame) {
+    MainFrame* frame = startUp(0, [] { topLevel("Form1")->close(); });
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_NE(findWindow("Main"), nullptr);
+    EXPECT_EQ(topLevel("Form1"), nullptr);
+    delete frame;
+}
+
 class Shell : public UiTest {};
 
 TEST_F(Shell, MainMenuHasItsButtonsAndFocusOrder) {

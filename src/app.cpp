@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
+    QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::registerAllWindows();
     calcora::MainFrame* frame = calcora::startUp();

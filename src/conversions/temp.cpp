@@ -5,7 +5,6 @@
 #include "conversions/core/temperature.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
-#include "shell/frame.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -64,18 +63,10 @@ const FormDef kTemp{
     .closeControl = "Command2",
 };
 
-// "Enter Value....": the one entry window, opened or brought back as it was.
-void showEntryWindow() {
-    ChildWindow* entry = openWindow("Temp1");
-    if (!entry || !entry->subWindow()) return;
-    QMdiSubWindow* sub = entry->subWindow();
-    if (sub->isMinimized()) sub->showNormal();
-    if (MainFrame* frame = MainFrame::instance()) frame->area()->setActiveSubWindow(sub);
-}
-
 ChildWindow* makeTemp() {
     auto* w = new ChildWindow(kTemp);
-    w->onClick("Command8", showEntryWindow);
+    // "Enter Value....": the one entry window, opened or brought back as it was.
+    w->onClick("Command8", [] { openWindow("Temp1"); });
     for (const PairConversion& pair : pairConversions()) {
         w->onClick(pair.button, [w, &pair] {
             const QString typed = dialogs().inputBox(w, qs(pair.prompt), qs(pair.caption), QString());

@@ -474,3 +474,127 @@ TEST_F(SaveAs, TheFileDialogControlKeepsTheChosenName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window opened again by each of the shell's callers: the main menu, a chooser, a
+// table's "Enter Value....", the Temperature/Energy window's "Enter Value....".
+struct Reopening {
+    const char* form;
+    const char* caller;  // the form whose control opens it
+    const char* control;
+    bool doubleClick;
+};
+
+const Reopening kReopenings[] = {
+    {"Conv1", "Main", "Command1", false},     {"Formum", "Main", "Command2", false},
+    {"Linear", "Conv1", "Option1", true},     {"Price", "Formum", "Option4", false},
+    {"Linear1", "Linear", "Command3", false}, {"Temp1", "Temp", "Command8", false},
+};
+
+class Reopen : public UiTest {
+protected:
+    void openAgain(const Reopening& r) {
+        ChildWindow* caller = find(r.caller) ? find(r.caller) : open(r.caller);
+        frame->area()->setActiveSubWindow(caller->subWindow());
+        QApplication::processEvents();
+        if (r.doubleClick) doubleClick(caller->option(r.control));
+        else if (auto* option = qobject_cast<QRadioButton*>(caller->control(r.control))) click(option);
+        else click(caller->button(r.control));
+    }
+    int copies(const char* form) const {
+        int n = 0;
+        for (QMdiSubWindow* sub : frame->area()->subWindowList())
+            if (sub->widget()->objectName() == form) ++n;
+        return n;
+    }
+};
+
+TEST_F(Reopen, AWindowUnderAnotherComesToTheFrontAsItWas) {
+    for (const Reopening& r : kReopenings) {
+        SCOPED_TRACE(r.form);
+        ChildWindow* w = open(r.form);
+        w->subWindow()->move(30, 40);
+        const QRect where = w->subWindow()->geometry();
+        ChildWindow* cover = open("Util");  // a wide window over it
+        ASSERT_NE(frame->area()->activeSubWindow(), w->subWindow());
+
+        openAgain(r);
+        EXPECT_EQ(find(r.form), w);
+        EXPECT_EQ(copies(r.form), 1);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        EXPECT_EQ(w->subWindow()->geometry(), where);  // no placement again
+        const QList<QMdiSubWindow*> stack = frame->area()->subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(stack.back(), w->subWindow());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+        cover->close();
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Reopen, AMinimisedWindowIsRestored) {
+    for (const Reopening& r : kReopenings) {
+        SCOPED_TRACE(r.form);
+        ChildWindow* w = open(r.form);
+        w->subWindow()->move(30, 40);
+        const QRect where = w->subWindow()->geometry();
+        w->subWindow()->showMinimized();
+        QApplication::processEvents();
+
+        openAgain(r);
+        EXPECT_EQ(find(r.form), w);
+        EXPECT_FALSE(w->subWindow()->isMinimized());
+        EXPECT_EQ(w->subWindow()->geometry(), where);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Reopen, AnOpenWindowKeepsWhatItShows) {
+    ChildWindow* linear = open("Linear");
+    linear->setCaption("Label28", QString("8"));
+    ChildWindow* dialog = open("Linear1");
+    type(dialog->text("Text1"), "12");
+    click(dialog->option("Option8"));
+    open("Util");
+    doubleClick(open("Conv1")->option("Option1"));
+    EXPECT_EQ(linear->caption("Label28"), "8");
+    click(linear->button("Command3"));
+    EXPECT_EQ(dialog->text("Text1")->text(), "12");
+    EXPECT_TRUE(dialog->option("Option8")->isChecked());
+}
+
+// The periodic table's load step hides the element card: opened again, it leaves the card showing.
+TEST_F(Reopen, ThePeriodicTableRunsNoLoadStepAgain) {
+    click(find("Main")->button("Command4"));
+    ChildWindow* per = find("Per");
+    ASSERT_NE(per, nullptr);
+    click(per->button("Command1"));  // "H"
+    ASSERT_NE(topLevel("n"), nullptr);
+    open("Util");
+    click(find("Main")->button("Command4"));
+    EXPECT_EQ(find("Per"), per);
+    EXPECT_EQ(frame->area()->activeSubWindow(), per->subWindow());
+    EXPECT_NE(topLevel("n"), nullptr);
+}
+
+// The value-entry dialog writes into its table where the table lies: the table is
+// not brought in front of a window the user went to meanwhile.
+TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
+    ChildWindow* linear = open("Linear");
+    ChildWindow* dialog = open("Linear1");
+    ChildWindow* other = open("Util");
+    frame->area()->setActiveSubWindow(dialog->subWindow());
+    QApplication::processEvents();
+    type(dialog->text("Text1"), "1");
+    click(dialog->option("Option8"));  // Mile
+    click(dialog->button("Command2"));
+    EXPECT_EQ(find("Linear1"), nullptr);
+    EXPECT_EQ(linear->caption("Label28"), "1");
+    EXPECT_EQ(frame->area()->activeSubWindow(), other->subWindow());
+}
+
+}  // namespace

@@ -13,7 +13,7 @@ std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int uni
     std::vector<ControlDef> out;
     for (const UnitRow& r : rows) {
         out.push_back({Kind::Label, r.unitLabel, r.caption, unitLeft, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight});
+        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight, Result});
         top += kRowPitch;
     }
     return out;

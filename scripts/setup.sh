@@ -2,6 +2,7 @@
 # Installs the Debian packages Calcora needs and builds it.
 #   scripts/setup.sh         the program alone: what ./run needs
 #   scripts/setup.sh test    also the test tools; builds the tests, the benchmarks and the screenshot program
+#   scripts/setup.sh package what scripts/package.sh needs; builds nothing
 set -euo pipefail
 need=${1:-program}
 
@@ -11,6 +12,8 @@ packages=(
   qt6-base-dev libqt6printsupport6 libgl-dev
   librsvg2-bin fonts-liberation2
 )
+# CPack finds the package's library dependencies with dpkg-shlibdeps, which needs file.
+[[ $need == program ]] || packages+=(file)
 if [[ $need == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -37,6 +40,8 @@ if ((${#missing[@]})); then
     exit 1
   fi
 fi
+
+[[ $need == package ]] && exit 0
 
 build_dir=${BUILD_DIR:-build}
 if [[ $need == test ]]; then

@@ -598,3 +598,167 @@ TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every chooser option and the tool it opens.
+struct Option {
+    const char* chooser;
+    const char* option;
+    const char* form;
+};
+
+const Option kOptions[] = {
+    {"Conv1", "Option1", "Linear"},     {"Conv1", "Option5", "Weight"},   {"Conv1", "Option4", "Temp"},
+    {"Conv1", "Option3", "different"},  {"Conv1", "Option2", "Liquid"},   {"Conv1", "Option7", "Util"},
+    {"Conv1", "Option6", "Tim"},        {"Formum", "Option1", "Perimeter"}, {"Formum", "Option5", "Area"},
+    {"Formum", "Option4", "Price"},     {"Formum", "Option3", "Sine"},    {"Formum", "Option2", "Volume"},
+    {"Formum", "Option7", "Circl"},     {"Formum", "Option8", "SciForm"},
+};
+
+class ChooserKeys : public UiTest {
+protected:
+    // A key pressed on a control; the window system sends its release to whatever has
+    // the focus by then.
+    static void press(QWidget* w, Qt::Key k) {
+        QTest::keyPress(w, k);
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, k);
+        settle();
+    }
+    // Closed windows are deleted, and whatever their going does to the focus is done.
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    // The control that has the focus when the window is opened by itself.
+    std::string openingFocus(const char* form) {
+        ChildWindow* w = open(form);
+        const std::string name = QApplication::focusWidget()->objectName().toStdString();
+        w->close();
+        settle();
+        return name;
+    }
+    // The tool is open, the chooser gone, the tool active with its opening focus.
+    void expectOpenedAsOnItsOwn(const Option& o, const std::string& focus) {
+        ChildWindow* w = find(o.form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(find(o.chooser), nullptr);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), focus);
+        EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+    }
+    std::string focusedName() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+    }
+    static bool anyToolOpen() {
+        for (const Option& o : kOptions)
+            if (findWindow(o.form)) return true;
+        return false;
+    }
+};
+
+TEST_F(ChooserKeys, EnterOrSpaceOnAnOptionOpensItsTool) {
+    for (const Option& o : kOptions) {
+        const std::string focus = openingFocus(o.form);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(o.form) + " key " + std::to_string(k));
+            ChildWindow* chooser = open(o.chooser);
+            QRadioButton* option = chooser->option(o.option);
+            option->setFocus();
+            press(option, k);
+            expectOpenedAsOnItsOwn(o, focus);
+            if (ChildWindow* w = find(o.form)) w->close();
+            settle();
+        }
+    }
+}
+
+TEST_F(ChooserKeys, AKeyHeldOnAnOptionOpensTheToolOnceAndLeavesIt) {
+    for (const Option& o : kOptions) {
+        SCOPED_TRACE(o.form);
+        const std::string focus = openingFocus(o.form);
+        ChildWindow* chooser = open(o.chooser);
+        QRadioButton* option = chooser->option(o.option);
+        option->setFocus();
+        // Held: the first press, pairs of repeated release and press, then the release.
+        QTest::keyPress(option, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, " ", true);
+                QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        expectOpenedAsOnItsOwn(o, focus);
+        if (ChildWindow* w = find(o.form)) w->close();
+        settle();
+    }
+}
+
+TEST_F(ChooserKeys, ArrowsOntoPricingOpenItFromAFreshChooser) {
+    const Option& pricing = kOptions[9];
+    const std::string focus = openingFocus("Price");
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left}) {
+        SCOPED_TRACE(k);
+        ChildWindow* chooser = open("Formum");
+        ASSERT_EQ(focusedName(), "Option2");  // "Volume", the first in the tab order
+        press(QApplication::focusWidget(), k);
+        EXPECT_EQ(focusedName(), "Option3");
+        EXPECT_TRUE(chooser->option("Option3")->isChecked());  // selected, not opened
+        EXPECT_EQ(find("Sine"), nullptr);
+        press(QApplication::focusWidget(), k);
+        expectOpenedAsOnItsOwn(pricing, focus);
+        find("Price")->close();
+        settle();
+    }
+}
+
+// From the opening focus, the arrows go round the options and select each as they pass.
+TEST_F(ChooserKeys, ArrowsGoRoundTheOptionsWithoutOpeningATool) {
+    struct Walk {
+        const char* chooser;
+        Qt::Key key;
+        QStringList passes;
+    };
+    const Walk walks[] = {
+        {"Formum", Qt::Key_Down, {"Option7", "Option8", "Option1", "Option5"}},  // round to Perimeter and Area
+        {"Conv1", Qt::Key_Down, {"Option5", "Option4", "Option3", "Option2", "Option7", "Option6", "Option1"}},
+        {"Conv1", Qt::Key_Up, {"Option6", "Option7", "Option2", "Option3", "Option4", "Option5", "Option1"}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.chooser);
+        ChildWindow* chooser = open(walk.chooser);
+        QStringList passed;
+        for (qsizetype i = 0; i < walk.passes.size(); ++i) {
+            press(QApplication::focusWidget(), walk.key);
+            passed << QString::fromStdString(focusedName());
+            EXPECT_TRUE(chooser->option(focusedName())->isChecked()) << focusedName();
+        }
+        EXPECT_EQ(passed, walk.passes);
+        EXPECT_FALSE(anyToolOpen());
+        EXPECT_EQ(find(walk.chooser), chooser);
+        chooser->close();
+        settle();
+    }
+}
+
+TEST_F(ChooserKeys, PerimeterAndAreaOpenFromTheKeyboardPastPricing) {
+    // From "Volume" down round the bottom, never onto "Pricing/Money".
+    const std::tuple<int, const char*, const char*> cases[] = {{3, "Option1", "Perimeter"}, {4, "Option5", "Area"}};
+    for (const auto& [steps, option, form] : cases) {
+        SCOPED_TRACE(form);
+        open("Formum");
+        for (int i = 0; i < steps; ++i) press(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focusedName(), option);
+        EXPECT_FALSE(anyToolOpen());
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_NE(find(form), nullptr);
+        EXPECT_EQ(find("Price"), nullptr);
+        if (ChildWindow* w = find(form)) w->close();
+        settle();
+    }
+}
+
+}  // namespace

@@ -2,10 +2,12 @@
 #include "shell/form.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -23,17 +25,24 @@ namespace {
 // A control that draws its whole text: with the font its table gives it where the text
 // fits its box, otherwise with the narrower or smaller font fitFont chooses. The font is
 // chosen again whenever the text or the box changes; the text itself never changes.
+class TextFitting {
+public:
+    virtual ~TextFitting() = default;
+    virtual void setTableFont(const QFont& font) = 0;
+    virtual void fit() = 0;
+};
+
 template <class Base>
-class Fitting : public Base {
+class Fitting : public Base, public TextFitting {
 public:
     using Base::Base;
 
-    void setTableFont(const QFont& font) {
+    void setTableFont(const QFont& font) override {
         tableFont_ = font;
         fitted_ = false;
         fit();
     }
-    void fit() {
+    void fit() override {
         const QString text = this->text();
         const QSize box = textBox();
         if (fitted_ && text == fittedText_ && box == fittedBox_) return;
@@ -42,13 +51,13 @@ public:
         fittedBox_ = box;
         const QFont font = fitFont(tableFont_, text, box, textFlags());
         if (font != this->font()) this->setFont(font);
-        textFitted(text);
+        textFitted(text, tableFont_, font);
     }
 
 protected:
     virtual QSize textBox() const = 0;  // the room the style gives the text
     virtual int textFlags() const = 0;  // how the text is drawn in it
-    virtual void textFitted(const QString&) {}
+    virtual void textFitted(const QString& text, const QFont& tableFont, const QFont& font) = 0;
 
     void resizeEvent(QResizeEvent* event) override {
         Base::resizeEvent(event);
@@ -66,16 +75,19 @@ private:
     QSize fittedBox_;
 };
 
-// A label; a result label also shows its whole text as its tooltip.
+// A label; a result label also shows its whole text as its tooltip. A line drawn smaller
+// keeps the baseline of the table's font, so that it stands on one line with its row.
 class FittingLabel : public Fitting<QLabel> {
 public:
     FittingLabel(const QString& text, bool result, QWidget* parent) : Fitting(text, parent), result_(result) {}
 
 protected:
-    QSize textBox() const override { return contentsRect().size(); }
+    QSize textBox() const override { return size(); }
     int textFlags() const override { return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
-    void textFitted(const QString& text) override {
+    void textFitted(const QString& text, const QFont& tableFont, const QFont& font) override {
         if (result_) setToolTip(text);
+        const int drop = QFontMetrics(tableFont).ascent() - QFontMetrics(font).ascent();
+        setContentsMargins(0, !wordWrap() && (alignment() & Qt::AlignTop) ? std::max(0, drop) : 0, 0, 0);
     }
 
 private:
@@ -94,6 +106,7 @@ protected:
         return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
     }
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
+    void textFitted(const QString&, const QFont&, const QFont&) override {}
     void paintEvent(QPaintEvent* event) override {
         if (!wrap_) return Fitting::paintEvent(event);
         fit();
@@ -123,6 +136,7 @@ protected:
         return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).size();
     }
     int textFlags() const override { return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic; }
+    void textFitted(const QString&, const QFont&, const QFont&) override {}
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.
@@ -161,9 +175,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
-    if (auto* f = dynamic_cast<FittingLabel*>(w)) f->setTableFont(font);
-    else if (auto* f = dynamic_cast<FittingButton*>(w)) f->setTableFont(font);
-    else if (auto* f = dynamic_cast<OptionButton*>(w)) f->setTableFont(font);
+    if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);
     else w->setFont(font);
     return w;
 }
@@ -212,7 +224,7 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
     QLabel* l = label(labelName);
     if (!l) return;
     l->setText(caption);
-    if (auto* f = dynamic_cast<FittingLabel*>(l)) f->fit();
+    if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
 }
 
 void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }

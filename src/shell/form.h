@@ -53,6 +53,9 @@ public:
     void onDoubleClick(std::string_view name, std::function<void()> handler);
     void onChange(std::string_view name, std::function<void(const QString&)> handler);
 
+    // What a caption label's text says of the controls it captions: the text without its colon.
+    static QString captionDescription(const QString& caption);
+
     // Focus the control named as the form's opening focus.
     void focusOpening();
 
@@ -67,6 +70,7 @@ private:
     QColor windowLineColor_;
     std::map<QObject*, std::function<void()>> labelClicks_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
+    std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes
 };
 
 }  // namespace calcora

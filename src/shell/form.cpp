@@ -194,6 +194,17 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     }
     for (const LineDef& l : def.lines) lineColors_.emplace(std::string(l.name), QColor(Qt::black));
 
+    for (const CaptionDef& c : def.captions) {
+        QWidget* w = control(c.control);
+        QLabel* caption = label(c.label);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            caption->setBuddy(edit);  // the accessible name of a text box is its buddy label's text
+        } else {
+            w->setAccessibleDescription(captionDescription(caption->text()));
+            described_.emplace(std::string(c.label), w);
+        }
+    }
+
     std::vector<QWidget*> order;
     for (std::string_view name : def.tabOrder) order.push_back(control(name));
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -223,6 +234,14 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
     if (!l) return;
     l->setText(caption);
     if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
+    const auto [from, to] = described_.equal_range(labelName);
+    for (auto it = from; it != to; ++it) it->second->setAccessibleDescription(captionDescription(caption));
+}
+
+QString Form::captionDescription(const QString& caption) {
+    QString text = caption.trimmed();
+    if (text.endsWith(':')) text.chop(1);
+    return text.trimmed();
 }
 
 void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }

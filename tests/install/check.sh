@@ -36,6 +36,13 @@ metainfo)
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not name the desktop entry"
   grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release $version"
+  # Every screenshot is a picture of docs/, published under CALCORA_SCREENSHOTS.
+  shots=$(sed -n 's|.*<image type="source">\(.*\)</image>.*|\1|p' "$root/share/metainfo/$id.metainfo.xml")
+  [[ -n $shots ]] || fail "no screenshots"
+  for url in $shots; do
+    [[ $url == "$CALCORA_SCREENSHOTS"/* ]] || fail "$url is not under $CALCORA_SCREENSHOTS"
+    [[ -f $CALCORA_SOURCE/docs/${url#"$CALCORA_SCREENSHOTS"/} ]] || fail "$url is no picture of docs/"
+  done
   ;;
 man)
   install_tree

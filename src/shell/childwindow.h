@@ -46,6 +46,7 @@ protected:
 private:
     void imagePrint(int copies);
     void linePrint(int copies);
+    void tell(const QString& text);
 
     QList<QMenu*> menus_;
     CommonDialog* fileDialog_ = nullptr;  // result windows only

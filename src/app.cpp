@@ -3,9 +3,11 @@
 
 #include "allwindows.h"
 #include "shell/frame.h"
+#include "shell/nosettings.h"
 #include "shell/splash.h"
 
 int main(int argc, char** argv) {
+    calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <functional>
 
@@ -128,6 +129,28 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
         },
         [&] { util->saveAs(); });
     EXPECT_EQ(offered, path);
+}
+
+// Qt's file dialog keeps its history and last folder in QtProject.conf when it closes: Calcora
+// remembers nothing between runs, so nothing lands in the user's configuration folders.
+TEST_F(QtDialogs, TheFileDialogLeavesNothingInTheConfigurationFolders) {
+    ChildWindow* util = open("Util");
+    const QString path = dir.filePath("history.txt");
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            typeFileName(d, path);
+            static_cast<QDialog*>(d)->accept();
+        },
+        [&] { util->saveAs(); });
+    ASSERT_TRUE(QFile::exists(path));
+    const QString home = qEnvironmentVariable("HOME"), config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    for (const QString& folder : {config, home + "/.config"}) {
+        EXPECT_FALSE(QFile::exists(folder + "/QtProject.conf")) << folder.toStdString();
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << folder.toStdString();
+    }
+    const QString settings = QSettings(QSettings::UserScope, "QtProject").fileName();
+    EXPECT_FALSE(settings.startsWith(config) || settings.startsWith(home + "/.config")) << settings.toStdString();
 }
 
 TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {

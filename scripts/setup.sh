@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
+  clang libclang-rt-14-dev  # the fuzz targets of ./test (libFuzzer)
 )
 
 missing=()

@@ -408,7 +408,9 @@ TEST_F(SaveAs, ReplacingAFileKeepsItsPermissionBitsAndOwner) {
         old.close();
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         // Run as root, the file belongs to someone else, who keeps it.
-        if (root) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
         const struct stat before = statOf(path);
         script.saveNames.push_back(path);
         util->saveAs();

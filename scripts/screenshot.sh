@@ -4,6 +4,7 @@
 #   scripts/screenshot.sh DIR Form...     one picture per form (or Form+Form) in DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCALCORA_SCREENS=ON >/dev/null
 cmake --build build --target calcora_screens >/dev/null
 if (($# == 0)); then
   set -- docs Per:Command1

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Calcora needs to build, test and run. Shared by ./run and ./test.
+# Installs the Debian packages Calcora needs and builds it.
+#   scripts/setup.sh         the program alone: what ./run needs
+#   scripts/setup.sh test    also the test tools; builds the tests, the benchmarks and the screenshot program
+#   scripts/setup.sh package what scripts/package.sh needs; builds nothing
 set -euo pipefail
+need=${1:-program}
 
+# To build and run the program (the icons are rendered from their SVG at build time).
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev libqt6printsupport6 libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xvfb xauth
-  clang libclang-rt-14-dev  # the fuzz targets of ./test (libFuzzer)
+  librsvg2-bin fonts-liberation2
 )
+# CPack finds the package's library dependencies with dpkg-shlibdeps, which needs file.
+[[ $need == program ]] || packages+=(file)
+if [[ $need == test ]]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth
+    desktop-file-utils appstream man-db lintian
+    clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,11 +36,23 @@ if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "Calcora needs these Debian packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get install -y ${missing[*]}" >&2
+    echo "Install them as root (for example after su -), then start this again:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
 fi
 
+[[ $need == package ]] && exit 0
+
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --parallel
+if [[ $need == test ]]; then
+  # Warnings stop a CI build.
+  werror=OFF
+  [[ ${CI:-} == true ]] && werror=ON
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON -DCALCORA_BENCHMARKS=ON -DCALCORA_SCREENS=ON -DCALCORA_WERROR=$werror >/dev/null
+  cmake --build "$build_dir" --parallel
+else
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build_dir" --parallel --target calcora
+fi

@@ -1,15 +1,57 @@
-// Calcora: the application object, then the splash, which opens the frame.
+// Calcora: the command-line options, then the application object and the splash, which opens the frame.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <optional>
 
 #include "allwindows.h"
 #include "shell/frame.h"
 #include "shell/nosettings.h"
 #include "shell/splash.h"
 
+namespace {
+
+// --help and --version print and end the program; any other argument is an error (status 2).
+// Started without arguments the program goes on to its window. Needs no display.
+std::optional<int> answerArguments(int argc, char** argv) {
+    if (argc <= 1) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Calcora");
+    QCoreApplication::setApplicationVersion(CALCORA_VERSION);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "A reference and calculator for school mathematics and science: number functions, unit conversions,\n"
+        "formula calculators and a periodic table. Started without options it opens its window.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -platform is one unknown option
+    const QCommandLineOption help({"h", "help"}, "Displays this help and ends.");
+    const QCommandLineOption version({"v", "version"}, "Displays the version and ends.");
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "calcora: %s Try 'calcora --help'.\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("Calcora %s\n", CALCORA_VERSION);
+        return 0;
+    }
+    std::fprintf(stderr, "calcora: unexpected argument '%s'. Try 'calcora --help'.\n",
+                 qPrintable(parser.positionalArguments().value(0)));
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
     calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
+    QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::registerAllWindows();
     calcora::MainFrame* frame = calcora::startUp();

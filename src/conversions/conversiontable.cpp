@@ -1,8 +1,6 @@
 // The conversion table window and its value-entry dialog, shared by every table tool.
 #include "conversions/conversiontable.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <set>
 #include <string>
 
@@ -15,7 +13,7 @@ std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int uni
     std::vector<ControlDef> out;
     for (const UnitRow& r : rows) {
         out.push_back({Kind::Label, r.unitLabel, r.caption, unitLeft, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight});
+        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight, Result});
         top += kRowPitch;
     }
     return out;
@@ -70,7 +68,7 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
     if (source < 0) return;
 
     const std::vector<double> rows = convert(target.table(), source, value);
-    ChildWindow* table = openWindow(target.tableForm);  // a closed table opens again, empty, first
+    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
     if (!table) return;
     for (size_t i = 0; i < target.rows.size() && i < rows.size(); ++i)
         table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
@@ -80,12 +78,8 @@ ChildWindow* makeTableWindow(const FormDef& def,
                              std::initializer_list<std::pair<std::string_view, std::string_view>> entryButtons) {
     auto* w = new ChildWindow(def);
     for (auto [button, dialog] : entryButtons)
-        w->onClick(button, [dialog] {
-            // An open dialog keeps its text and selection; it only comes to the front.
-            ChildWindow* d = openWindow(dialog);
-            if (QMdiSubWindow* sub = d ? d->subWindow() : nullptr)
-                if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-        });
+        // An open dialog keeps its text and selection; it only comes to the front.
+        w->onClick(button, [dialog] { openWindow(dialog); });
     return w;
 }
 

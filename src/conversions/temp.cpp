@@ -5,7 +5,6 @@
 #include "conversions/core/temperature.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
-#include "shell/frame.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -23,11 +22,11 @@ const FormDef kTemp{
             {Kind::Label, "Label1", "Degrees", 600, 120, 735, 255},
             {Kind::Button, "Command8", "Enter Value....", 240, 360, 1215, 255, NoFlags, kSansSerif825},
             {Kind::Label, "Label2", "Farenheit:", 240, 720, 975, 255},
-            {Kind::Label, "Label5", "", 1320, 720, 1695, 255},
+            {Kind::Label, "Label5", "", 1320, 720, 1695, 255, Result},
             {Kind::Label, "Label4", "Celcius:", 240, 960, 975, 255},
-            {Kind::Label, "Label7", "", 1320, 960, 1695, 255},
+            {Kind::Label, "Label7", "", 1320, 960, 1695, 255, Result},
             {Kind::Label, "Label3", "Kelvin:", 240, 1200, 975, 255},
-            {Kind::Label, "Label6", "", 1320, 1200, 1695, 255},
+            {Kind::Label, "Label6", "", 1320, 1200, 1695, 255, Result},
             {Kind::Label, "Label8", "Other", 600, 2160, 495, 255},
             {Kind::Button, "Command26", "Pa<>Psi", 240, 2400, 1215, 255, NoFlags, kSansSerif825},
             {Kind::Button, "Command7", "Joule<>Calorie", 1800, 2400, 1215, 255, NoFlags, kSansSerif825},
@@ -38,7 +37,7 @@ const FormDef kTemp{
             {Kind::Button, "Command21", "Kilowatt<>HP", 240, 3240, 1215, 255, NoFlags, kSansSerif825},
             {Kind::Button, "Command22", "KWH<>BTU", 1800, 3240, 1215, 255, NoFlags, kSansSerif825},
             {Kind::Label, "Label9", "Answer", 600, 3840, 735, 255},
-            {Kind::Label, "Label10", "", 240, 4080, 2775, 495, WordWrap},
+            {Kind::Label, "Label10", "", 240, 4080, 2775, 495, WordWrap | Result},
             {Kind::Button, "Command2", "Close", 960, 4920, 1215, 375},
         },
     // Three frames, each with its top edge broken for the section's title.
@@ -64,18 +63,10 @@ const FormDef kTemp{
     .closeControl = "Command2",
 };
 
-// "Enter Value....": the one entry window, opened or brought back as it was.
-void showEntryWindow() {
-    ChildWindow* entry = openWindow("Temp1");
-    if (!entry || !entry->subWindow()) return;
-    QMdiSubWindow* sub = entry->subWindow();
-    if (sub->isMinimized()) sub->showNormal();
-    if (MainFrame* frame = MainFrame::instance()) frame->area()->setActiveSubWindow(sub);
-}
-
 ChildWindow* makeTemp() {
     auto* w = new ChildWindow(kTemp);
-    w->onClick("Command8", showEntryWindow);
+    // "Enter Value....": the one entry window, opened or brought back as it was.
+    w->onClick("Command8", [] { openWindow("Temp1"); });
     for (const PairConversion& pair : pairConversions()) {
         w->onClick(pair.button, [w, &pair] {
             const QString typed = dialogs().inputBox(w, qs(pair.prompt), qs(pair.caption), QString());

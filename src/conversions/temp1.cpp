@@ -54,7 +54,7 @@ void enter(ChildWindow& entry) {
 
     if (scale) {
         // A Temperature/Energy window closed meanwhile opens again, empty, before it is written.
-        if (ChildWindow* temp = openWindow("Temp"))
+        if (ChildWindow* temp = partnerWindow("Temp"))
             for (const ScaleValue& shown : temperatureFrom(*scale, v))
                 temp->setCaption(valueLabel(shown.scale), formatNumber(shown.value));
     }

@@ -1,4 +1,6 @@
 // The two choosers, "Conversions" and "Formulas": one option per tool window.
+#include <QKeyEvent>
+#include <algorithm>
 #include <vector>
 
 #include "shell/register.h"
@@ -69,16 +71,84 @@ const std::vector<Choice> kFormulas{
     {"Option8", "SciForm", On::DoubleClick},
 };
 
+// The keyboard's way through a chooser's options. The arrow keys move to the option above
+// or below, round from the last to the first, and select it as a click does (so that
+// "Pricing/Money" opens); the focus moves first, so that a tool the selection opens keeps
+// the focus it gives itself. Enter or Space opens the focused option's tool as a double
+// click does, on the key's release, so that nothing of the key reaches the tool.
+class ChooserKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    void add(QRadioButton* option, std::function<void()> choose) {
+        option->installEventFilter(this);
+        options_.push_back({option, std::move(choose)});
+        std::ranges::sort(options_, {}, [](const Entry& e) { return e.option->y(); });  // top to bottom
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        const auto at = std::ranges::find(options_, watched, [](const Entry& e) { return e.option; });
+        if (at == options_.end()) return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            if (press) step(at - options_.begin(), -1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            if (press) step(at - options_.begin(), +1);
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (key->isAutoRepeat()) return true;
+            if (press) {
+                pressed_ = watched;
+            } else if (pressed_ == watched) {
+                pressed_ = nullptr;
+                auto choose = at->choose;  // the chooser closes while it runs
+                choose();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Entry {
+        QRadioButton* option;
+        std::function<void()> choose;
+    };
+
+    void step(std::ptrdiff_t from, int by) {
+        const auto n = static_cast<std::ptrdiff_t>(options_.size());
+        QRadioButton* next = options_[static_cast<size_t>((from + by + n) % n)].option;
+        next->setFocus(by < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        next->click();
+    }
+
+    std::vector<Entry> options_;
+    QObject* pressed_ = nullptr;
+};
+
 // Opens the chosen tool and closes the chooser; a tool not built yet does nothing.
 WindowFactory chooser(const FormDef& def, const std::vector<Choice>& choices) {
     return [&def, &choices] {
         auto* w = new ChildWindow(def);
+        auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
                 if (openWindow(form)) w->close();
             };
             if (c.on == On::Click) w->onClick(c.option, choose);
             else w->onDoubleClick(c.option, choose);
+            keys->add(w->option(c.option), choose);
         }
         return w;
     };

@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "shell/textfit.h"
+
 namespace calcora {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
@@ -17,45 +19,124 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 namespace {
 
-// A command button whose caption wraps onto further lines where it is wider than the button.
-class WrappingButton : public QPushButton {
+// A control that draws its whole text: with the font its table gives it where the text
+// fits its box, otherwise with the narrower or smaller font fitFont chooses. The font is
+// chosen again whenever the text or the box changes; the text itself never changes.
+template <class Base>
+class Fitting : public Base {
 public:
-    using QPushButton::QPushButton;
+    using Base::Base;
+
+    void setTableFont(const QFont& font) {
+        tableFont_ = font;
+        fitted_ = false;
+        fit();
+    }
+    void fit() {
+        const QString text = this->text();
+        const QSize box = textBox();
+        if (fitted_ && text == fittedText_ && box == fittedBox_) return;
+        fitted_ = true;
+        fittedText_ = text;
+        fittedBox_ = box;
+        const QFont font = fitFont(tableFont_, text, box, textFlags());
+        if (font != this->font()) this->setFont(font);
+        textFitted(text);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    virtual QSize textBox() const = 0;  // the room the style gives the text
+    virtual int textFlags() const = 0;  // how the text is drawn in it
+    virtual void textFitted(const QString&) {}
+
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        fit();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        fit();  // also a text set directly on the widget
+        Base::paintEvent(event);
+    }
+
+private:
+    QFont tableFont_;
+    bool fitted_ = false;
+    QString fittedText_;
+    QSize fittedBox_;
+};
+
+// A label; a result label also shows its whole text as its tooltip.
+class FittingLabel : public Fitting<QLabel> {
+public:
+    FittingLabel(const QString& text, bool result, QWidget* parent) : Fitting(text, parent), result_(result) {}
+
+protected:
+    QSize textBox() const override { return contentsRect().size(); }
+    int textFlags() const override { return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
+    void textFitted(const QString& text) override {
+        if (result_) setToolTip(text);
+    }
+
+private:
+    bool result_;
+};
+
+// A command button; a wrapping one breaks its caption onto further lines where it is wider than the button.
+class FittingButton : public Fitting<QPushButton> {
+public:
+    FittingButton(const QString& text, bool wrap, QWidget* parent) : Fitting(text, parent), wrap_(wrap) {}
+
+protected:
+    QSize textBox() const override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
+    }
+    int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
+    void paintEvent(QPaintEvent* event) override {
+        if (!wrap_) return Fitting::paintEvent(event);
+        fit();
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                             isEnabled(), text(), QPalette::ButtonText);
+        painter.drawItemText(contents, textFlags(), palette(), isEnabled(), text(), QPalette::ButtonText);
     }
+
+private:
+    bool wrap_;
 };
 
-QFont fontOf(const FontDef& def, const QFont& base) {
-    QFont font = base;
-    if (!def.family.empty()) font.setFamily(qs(def.family));
-    if (def.points > 0) font.setPointSizeF(def.points);
-    return font;
-}
-
 // An option button that answers a click anywhere in its rectangle, not only on its text.
-class OptionButton : public QRadioButton {
+class OptionButton : public Fitting<QRadioButton> {
 public:
-    using QRadioButton::QRadioButton;
+    using Fitting::Fitting;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    QSize textBox() const override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).size();
+    }
+    int textFlags() const override { return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic; }
 };
+
+// A table's font: Arial and the unnamed sans of the forms are both the form family.
+QFont fontOf(const FontDef& def, const QFont& base) {
+    QFont font = base;
+    font.setFamily(formFamily());
+    if (def.points > 0) font.setPointSizeF(def.points);
+    return font;
+}
 
 QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(qs(c.caption), parent);
+        auto* label = new FittingLabel(qs(c.caption), c.flags & Result, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setWordWrap(c.flags & WordWrap);
@@ -68,7 +149,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::Button:
-        w = (c.flags & WordWrap) ? new WrappingButton(qs(c.caption), parent) : new QPushButton(qs(c.caption), parent);
+        w = new FittingButton(qs(c.caption), c.flags & WordWrap, parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:
@@ -76,9 +157,13 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     w->setObjectName(qs(c.name));
-    w->setFont(fontOf(c.font, w->font()));
     if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+    const QFont font = fontOf(c.font, parent->font());
+    if (auto* f = dynamic_cast<FittingLabel*>(w)) f->setTableFont(font);
+    else if (auto* f = dynamic_cast<FittingButton*>(w)) f->setTableFont(font);
+    else if (auto* f = dynamic_cast<OptionButton*>(w)) f->setTableFont(font);
+    else w->setFont(font);
     return w;
 }
 
@@ -87,8 +172,8 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     setObjectName(qs(def.name));
     setWindowTitle(qs(def.caption));
-    // The forms are laid out for an 8.25-point sans: the desktop's own sans at that size.
-    QFont formFont = font();
+    // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
+    QFont formFont(formFamily());
     formFont.setPointSizeF(kSansSerif825.points);
     setFont(formFont);
     for (const ControlDef& c : def.controls) {
@@ -122,7 +207,10 @@ QString Form::caption(std::string_view labelName) const {
 }
 
 void Form::setCaption(std::string_view labelName, const QString& caption) {
-    if (QLabel* l = label(labelName)) l->setText(caption);
+    QLabel* l = label(labelName);
+    if (!l) return;
+    l->setText(caption);
+    if (auto* f = dynamic_cast<FittingLabel*>(l)) f->fit();
 }
 
 void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }

@@ -2,6 +2,8 @@
 #include "shell/splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 
@@ -25,11 +27,47 @@ const FormDef kSplash{
         },
 };
 
+// Notes when the splash has been painted: under a window manager that is some time
+// after it was shown, once the manager has mapped and exposed it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* splash) : QObject(splash) { splash->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A splash that is never exposed (a hidden or unmapped window) holds up the start no longer than this.
+constexpr int kLongestWaitForPaintMs = 5000;
+
+// The pause: the splash's own events (its mapping, exposure and painting) go on being
+// processed, the user's input waits. It lasts at least pauseMs and until the splash has
+// been painted, or until the splash was closed.
+void pause(const QPointer<Form>& splash, const PaintWatch* watch, int pauseMs) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto done = [&] {
+        if (!splash || !splash->isVisible()) return true;  // closed from its title bar
+        if (clock.elapsed() < pauseMs) return false;
+        return watch->painted || clock.elapsed() >= kLongestWaitForPaintMs;
+    };
+    while (true) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (done()) return;
+        QThread::msleep(2);
+    }
+}
+
 }  // namespace
 
 MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
-    auto* splash = new Form(kSplash);
+    QPointer<Form> splash = new Form(kSplash);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    auto* watch = new PaintWatch(splash);
     splash->resize(px(4275), px(2265));
     splash->move(px(2160), px(2205));
     splash->show();
@@ -37,16 +75,18 @@ MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
     const int border = splash->frameGeometry().width() - splash->width();
     splash->resize(px(kSplash.width) - border, splash->height());
     splash->setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     if (duringPause) duringPause();
-    if (pauseMs > 0) QThread::msleep(static_cast<unsigned long>(pauseMs));
+    pause(splash, watch, pauseMs);
 
     auto* frame = new MainFrame;
     if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
-    splash->unsetCursor();
-    splash->close();
+    if (splash) {
+        splash->unsetCursor();
+        splash->close();
+    }
     return frame;
 }
 

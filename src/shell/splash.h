@@ -1,5 +1,6 @@
-// The splash "Calcora 1.0": shown with the hourglass for a short pause, then
-// it opens the maximised frame and closes itself.
+// The splash "Calcora 1.0": shown with the hourglass for a short pause, during which
+// its own events go on (so that it is painted), then it opens the maximised frame and
+// closes itself.
 #pragma once
 
 #include <functional>
@@ -8,8 +9,9 @@ namespace calcora {
 
 class MainFrame;
 
-// Runs the start-up sequence and returns the frame. duringPause, if given, runs
-// while the splash is showing (tests look at the screen then).
+// Runs the start-up sequence and returns the frame. The pause lasts pauseMs and until
+// the splash has been painted. duringPause, if given, runs while the splash is showing,
+// before the pause (tests look at the screen then).
 MainFrame* startUp(int pauseMs = 500, const std::function<void()>& duringPause = {});
 
 }  // namespace calcora

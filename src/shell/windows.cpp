@@ -1,6 +1,8 @@
-// The registry of child windows by form name, and the at-most-one-copy rule.
+// The registry of child windows by form name, the at-most-one-copy rule, and the
+// bringing forward of a window opened again.
 #include "shell/windows.h"
 
+#include <QMdiArea>
 #include <QPointer>
 #include <map>
 #include <string>
@@ -20,6 +22,24 @@ std::map<std::string, QPointer<ChildWindow>, std::less<>>& open() {
     return o;
 }
 
+ChildWindow* create(std::string_view formName) {
+    auto f = factories().find(formName);
+    MainFrame* frame = MainFrame::instance();
+    if (f == factories().end() || !frame) return nullptr;
+    ChildWindow* w = f->second();
+    open()[std::string(formName)] = w;
+    frame->adopt(w);
+    return w;
+}
+
+void bringToFront(ChildWindow* w) {
+    QMdiSubWindow* sub = w->subWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) return;
+    if (sub->isMinimized()) sub->showNormal();
+    area->setActiveSubWindow(sub);
+}
+
 }  // namespace
 
 void registerWindow(std::string_view formName, WindowFactory factory) {
@@ -35,14 +55,16 @@ ChildWindow* findWindow(std::string_view formName) {
 }
 
 ChildWindow* openWindow(std::string_view formName) {
+    if (ChildWindow* w = findWindow(formName)) {
+        bringToFront(w);
+        return w;
+    }
+    return create(formName);
+}
+
+ChildWindow* partnerWindow(std::string_view formName) {
     if (ChildWindow* w = findWindow(formName)) return w;
-    auto f = factories().find(formName);
-    MainFrame* frame = MainFrame::instance();
-    if (f == factories().end() || !frame) return nullptr;
-    ChildWindow* w = f->second();
-    open()[std::string(formName)] = w;
-    frame->adopt(w);
-    return w;
+    return create(formName);
 }
 
 }  // namespace calcora

@@ -15,8 +15,13 @@ using WindowFactory = std::function<ChildWindow*()>;
 void registerWindow(std::string_view formName, WindowFactory factory);
 
 // Creates the window if it is not open (placement, then its own load step) and shows it;
-// a window already open is returned unchanged. Returns nullptr for a form not built yet.
+// a window already open comes to the front and becomes the active one, restored if it was
+// minimised, with its state, size and position unchanged and no load step run again.
+// Returns nullptr for a form not built yet.
 ChildWindow* openWindow(std::string_view formName);
+// The window a partner writes into by name (a table for its value-entry dialog): the open
+// window, left where it is, or, if it was closed, a new one opened as openWindow opens it.
+ChildWindow* partnerWindow(std::string_view formName);
 // The open window of that form, or nullptr.
 ChildWindow* findWindow(std::string_view formName);
 

@@ -98,7 +98,9 @@ protected:
             bool anyRed = false, anyDark = false;
             for (const QColor& c : pixels(w->label(l))) anyRed |= reddish(c), anyDark |= dark(c);
             EXPECT_FALSE(anyRed) << l << " prints black";
-            if (!w->label(l)->text().isEmpty()) EXPECT_TRUE(anyDark) << l << " prints";
+            if (!w->label(l)->text().isEmpty()) {
+                EXPECT_TRUE(anyDark) << l << " prints";
+            }
         }
         for (const char* l : look.keptLabels) {
             bool anyRed = false;
@@ -108,7 +110,9 @@ protected:
         for (const LineDef& line : w->lines()) {
             const QPoint mid = QPoint(px((line.x1 + line.x2) / 2), px((line.y1 + line.y2) / 2)) * scale;
             const bool listed = std::find(look.blackLines.begin(), look.blackLines.end(), line.name) != look.blackLines.end();
-            if (listed) EXPECT_FALSE(reddish(image.pixelColor(mid))) << line.name.data() << " prints black";
+            if (listed) {
+                EXPECT_FALSE(reddish(image.pixelColor(mid))) << line.name.data() << " prints black";
+            }
         }
         EXPECT_EQ(image.pixelColor(1, image.height() - 2), QColor(Qt::white)) << "white background";
 

@@ -190,7 +190,9 @@ TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
                 for (const char* v : p.values) {
                     const QString shown = t->label(v)->text();
                     EXPECT_FALSE(shown.isEmpty()) << p.dialog << " " << typed << " " << v;
-                    if (QString(typed) != "1E308") EXPECT_EQ(shown, "Overflow") << p.dialog << " " << typed << " " << v;
+                    if (QString(typed) != "1E308") {
+                        EXPECT_EQ(shown, "Overflow") << p.dialog << " " << typed << " " << v;
+                    }
                 }
             }
         }

@@ -166,7 +166,8 @@ TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
             d->setDirectory(dir.path());
             auto* view = d->findChild<QListView*>("listView");
             // The folder is read in the background: wait until both files are listed (or give up).
-            if (view) QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 10000);
+            if (view && !QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 10000))
+                ADD_FAILURE() << "the folder's files were never listed";
             for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
                 listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
             d->reject();

@@ -50,6 +50,45 @@ TEST(StartUp, SplashShowsWithHourglassThenTheMaximisedFrame) {
     delete frame;
 }
 
+// Records, in order, the splash's paint events and the frame's becoming visible.
+class StartUpEvents : public QObject {
+public:
+    StartUpEvents() { qApp->installEventFilter(this); }
+    ~StartUpEvents() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == "Form1") seen << "splash painted";
+        if (event->type() == QEvent::Show && watched->objectName() == "MainDI") seen << "frame shown";
+        return false;
+    }
+};
+
+TEST(StartUp, TheSplashIsPaintedBeforeTheFrameShows) {
+    StartUpEvents events;
+    // A window manager exposes the splash only some time after it was shown: its
+    // first paint is still to come when the pause begins.
+    MainFrame* frame = startUp(0, [&] {
+        events.seen.clear();
+        topLevel("Form1")->update();
+    });
+    QApplication::processEvents();
+    ASSERT_FALSE(events.seen.isEmpty());
+    EXPECT_EQ(events.seen.front(), "splash painted");
+    EXPECT_TRUE(events.seen.contains("frame shown"));
+    delete frame;
+}
+
+TEST(StartUp, ASplashClosedDuringThePauseStillLeadsToTheFrame) {
+    MainFrame* frame = startUp(0, [] { topLevel("Form1")->close(); });
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_NE(findWindow("Main"), nullptr);
+    EXPECT_EQ(topLevel("Form1"), nullptr);
+    delete frame;
+}
+
 class Shell : public UiTest {};
 
 TEST_F(Shell, MainMenuHasItsButtonsAndFocusOrder) {
@@ -552,6 +591,294 @@ TEST_F(SaveAs, TheFileDialogControlKeepsTheChosenName) {
     EXPECT_EQ(cmdialog->fileName(), dir.filePath("kept.txt"));
     EXPECT_EQ(find("Conv1"), nullptr);
     EXPECT_EQ(open("Conv1")->findChild<QObject*>("CMDialog1"), nullptr);  // choosers have no File menu
+}
+
+}  // namespace
+
+namespace {
+
+// A window opened again by each of the shell's callers: the main menu, a chooser, a
+// table's "Enter Value....", the Temperature/Energy window's "Enter Value....".
+struct Reopening {
+    const char* form;
+    const char* caller;  // the form whose control opens it
+    const char* control;
+    bool doubleClick;
+};
+
+const Reopening kReopenings[] = {
+    {"Conv1", "Main", "Command1", false},     {"Formum", "Main", "Command2", false},
+    {"Linear", "Conv1", "Option1", true},     {"Price", "Formum", "Option4", false},
+    {"Linear1", "Linear", "Command3", false}, {"Temp1", "Temp", "Command8", false},
+};
+
+class Reopen : public UiTest {
+protected:
+    void openAgain(const Reopening& r) {
+        ChildWindow* caller = find(r.caller) ? find(r.caller) : open(r.caller);
+        frame->area()->setActiveSubWindow(caller->subWindow());
+        QApplication::processEvents();
+        if (r.doubleClick) doubleClick(caller->option(r.control));
+        else if (auto* option = qobject_cast<QRadioButton*>(caller->control(r.control))) click(option);
+        else click(caller->button(r.control));
+    }
+    int copies(const char* form) const {
+        int n = 0;
+        for (QMdiSubWindow* sub : frame->area()->subWindowList())
+            if (sub->widget()->objectName() == form) ++n;
+        return n;
+    }
+};
+
+TEST_F(Reopen, AWindowUnderAnotherComesToTheFrontAsItWas) {
+    for (const Reopening& r : kReopenings) {
+        SCOPED_TRACE(r.form);
+        ChildWindow* w = open(r.form);
+        w->subWindow()->move(30, 40);
+        const QRect where = w->subWindow()->geometry();
+        ChildWindow* cover = open("Util");  // a wide window over it
+        ASSERT_NE(frame->area()->activeSubWindow(), w->subWindow());
+
+        openAgain(r);
+        EXPECT_EQ(find(r.form), w);
+        EXPECT_EQ(copies(r.form), 1);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        EXPECT_EQ(w->subWindow()->geometry(), where);  // no placement again
+        const QList<QMdiSubWindow*> stack = frame->area()->subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(stack.back(), w->subWindow());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+        cover->close();
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Reopen, AMinimisedWindowIsRestored) {
+    for (const Reopening& r : kReopenings) {
+        SCOPED_TRACE(r.form);
+        ChildWindow* w = open(r.form);
+        w->subWindow()->move(30, 40);
+        const QRect where = w->subWindow()->geometry();
+        w->subWindow()->showMinimized();
+        QApplication::processEvents();
+
+        openAgain(r);
+        EXPECT_EQ(find(r.form), w);
+        EXPECT_FALSE(w->subWindow()->isMinimized());
+        EXPECT_EQ(w->subWindow()->geometry(), where);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Reopen, AnOpenWindowKeepsWhatItShows) {
+    ChildWindow* linear = open("Linear");
+    linear->setCaption("Label28", QString("8"));
+    ChildWindow* dialog = open("Linear1");
+    type(dialog->text("Text1"), "12");
+    click(dialog->option("Option8"));
+    open("Util");
+    doubleClick(open("Conv1")->option("Option1"));
+    EXPECT_EQ(linear->caption("Label28"), "8");
+    click(linear->button("Command3"));
+    EXPECT_EQ(dialog->text("Text1")->text(), "12");
+    EXPECT_TRUE(dialog->option("Option8")->isChecked());
+}
+
+// The periodic table's load step hides the element card: opened again, it leaves the card showing.
+TEST_F(Reopen, ThePeriodicTableRunsNoLoadStepAgain) {
+    click(find("Main")->button("Command4"));
+    ChildWindow* per = find("Per");
+    ASSERT_NE(per, nullptr);
+    click(per->button("Command1"));  // "H"
+    ASSERT_NE(topLevel("n"), nullptr);
+    open("Util");
+    click(find("Main")->button("Command4"));
+    EXPECT_EQ(find("Per"), per);
+    EXPECT_EQ(frame->area()->activeSubWindow(), per->subWindow());
+    EXPECT_NE(topLevel("n"), nullptr);
+}
+
+// The value-entry dialog writes into its table where the table lies: the table is
+// not brought in front of a window the user went to meanwhile.
+TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
+    ChildWindow* linear = open("Linear");
+    ChildWindow* dialog = open("Linear1");
+    ChildWindow* other = open("Util");
+    frame->area()->setActiveSubWindow(dialog->subWindow());
+    QApplication::processEvents();
+    type(dialog->text("Text1"), "1");
+    click(dialog->option("Option8"));  // Mile
+    click(dialog->button("Command2"));
+    EXPECT_EQ(find("Linear1"), nullptr);
+    EXPECT_EQ(linear->caption("Label28"), "1");
+    EXPECT_EQ(frame->area()->activeSubWindow(), other->subWindow());
+}
+
+}  // namespace
+
+namespace {
+
+// Every chooser option and the tool it opens.
+struct Option {
+    const char* chooser;
+    const char* option;
+    const char* form;
+};
+
+const Option kOptions[] = {
+    {"Conv1", "Option1", "Linear"},     {"Conv1", "Option5", "Weight"},   {"Conv1", "Option4", "Temp"},
+    {"Conv1", "Option3", "different"},  {"Conv1", "Option2", "Liquid"},   {"Conv1", "Option7", "Util"},
+    {"Conv1", "Option6", "Tim"},        {"Formum", "Option1", "Perimeter"}, {"Formum", "Option5", "Area"},
+    {"Formum", "Option4", "Price"},     {"Formum", "Option3", "Sine"},    {"Formum", "Option2", "Volume"},
+    {"Formum", "Option7", "Circl"},     {"Formum", "Option8", "SciForm"},
+};
+
+class ChooserKeys : public UiTest {
+protected:
+    // A key pressed on a control; the window system sends its release to whatever has
+    // the focus by then.
+    static void press(QWidget* w, Qt::Key k) {
+        QTest::keyPress(w, k);
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, k);
+        settle();
+    }
+    // Closed windows are deleted, and whatever their going does to the focus is done.
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    // The control that has the focus when the window is opened by itself.
+    std::string openingFocus(const char* form) {
+        ChildWindow* w = open(form);
+        const std::string name = QApplication::focusWidget()->objectName().toStdString();
+        w->close();
+        settle();
+        return name;
+    }
+    // The tool is open, the chooser gone, the tool active with its opening focus.
+    void expectOpenedAsOnItsOwn(const Option& o, const std::string& focus) {
+        ChildWindow* w = find(o.form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(find(o.chooser), nullptr);
+        EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), focus);
+        EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+    }
+    std::string focusedName() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+    }
+    static bool anyToolOpen() {
+        for (const Option& o : kOptions)
+            if (findWindow(o.form)) return true;
+        return false;
+    }
+};
+
+TEST_F(ChooserKeys, EnterOrSpaceOnAnOptionOpensItsTool) {
+    for (const Option& o : kOptions) {
+        const std::string focus = openingFocus(o.form);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(o.form) + " key " + std::to_string(k));
+            ChildWindow* chooser = open(o.chooser);
+            QRadioButton* option = chooser->option(o.option);
+            option->setFocus();
+            press(option, k);
+            expectOpenedAsOnItsOwn(o, focus);
+            if (ChildWindow* w = find(o.form)) w->close();
+            settle();
+        }
+    }
+}
+
+TEST_F(ChooserKeys, AKeyHeldOnAnOptionOpensTheToolOnceAndLeavesIt) {
+    for (const Option& o : kOptions) {
+        SCOPED_TRACE(o.form);
+        const std::string focus = openingFocus(o.form);
+        ChildWindow* chooser = open(o.chooser);
+        QRadioButton* option = chooser->option(o.option);
+        option->setFocus();
+        // Held: the first press, pairs of repeated release and press, then the release.
+        QTest::keyPress(option, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, " ", true);
+                QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+            }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        expectOpenedAsOnItsOwn(o, focus);
+        if (ChildWindow* w = find(o.form)) w->close();
+        settle();
+    }
+}
+
+TEST_F(ChooserKeys, ArrowsOntoPricingOpenItFromAFreshChooser) {
+    const Option& pricing = kOptions[9];
+    const std::string focus = openingFocus("Price");
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left}) {
+        SCOPED_TRACE(k);
+        ChildWindow* chooser = open("Formum");
+        ASSERT_EQ(focusedName(), "Option2");  // "Volume", the first in the tab order
+        press(QApplication::focusWidget(), k);
+        EXPECT_EQ(focusedName(), "Option3");
+        EXPECT_TRUE(chooser->option("Option3")->isChecked());  // selected, not opened
+        EXPECT_EQ(find("Sine"), nullptr);
+        press(QApplication::focusWidget(), k);
+        expectOpenedAsOnItsOwn(pricing, focus);
+        find("Price")->close();
+        settle();
+    }
+}
+
+// From the opening focus, the arrows go round the options and select each as they pass.
+TEST_F(ChooserKeys, ArrowsGoRoundTheOptionsWithoutOpeningATool) {
+    struct Walk {
+        const char* chooser;
+        Qt::Key key;
+        QStringList passes;
+    };
+    const Walk walks[] = {
+        {"Formum", Qt::Key_Down, {"Option7", "Option8", "Option1", "Option5"}},  // round to Perimeter and Area
+        {"Conv1", Qt::Key_Down, {"Option5", "Option4", "Option3", "Option2", "Option7", "Option6", "Option1"}},
+        {"Conv1", Qt::Key_Up, {"Option6", "Option7", "Option2", "Option3", "Option4", "Option5", "Option1"}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.chooser);
+        ChildWindow* chooser = open(walk.chooser);
+        QStringList passed;
+        for (qsizetype i = 0; i < walk.passes.size(); ++i) {
+            press(QApplication::focusWidget(), walk.key);
+            passed << QString::fromStdString(focusedName());
+            EXPECT_TRUE(chooser->option(focusedName())->isChecked()) << focusedName();
+        }
+        EXPECT_EQ(passed, walk.passes);
+        EXPECT_FALSE(anyToolOpen());
+        EXPECT_EQ(find(walk.chooser), chooser);
+        chooser->close();
+        settle();
+    }
+}
+
+TEST_F(ChooserKeys, PerimeterAndAreaOpenFromTheKeyboardPastPricing) {
+    // From "Volume" down round the bottom, never onto "Pricing/Money".
+    const std::tuple<int, const char*, const char*> cases[] = {{3, "Option1", "Perimeter"}, {4, "Option5", "Area"}};
+    for (const auto& [steps, option, form] : cases) {
+        SCOPED_TRACE(form);
+        open("Formum");
+        for (int i = 0; i < steps; ++i) press(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focusedName(), option);
+        EXPECT_FALSE(anyToolOpen());
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_NE(find(form), nullptr);
+        EXPECT_EQ(find("Price"), nullptr);
+        if (ChildWindow* w = find(form)) w->close();
+        settle();
+    }
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ enum Flag : unsigned {
     CancelButton = 1u << 0,  // Esc anywhere in the window clicks this button
     Clickable = 1u << 1,     // a label that is a click target: it shows the pointing hand
     WordWrap = 1u << 2,      // caption wraps onto further lines (labels and buttons)
+    Result = 1u << 3,        // a value or answer label: its text is also its tooltip
 };
 
 struct FontDef {
-    std::string_view family;  // empty: the desktop's default sans; "Arial" resolves to Liberation Sans
-    double points = 0;        // 0: the default size
+    std::string_view family;  // "Arial", or empty for the forms' sans: both draw as Liberation Sans
+    double points = 0;        // 0: the form's 8.25 points
 };
 
 // The buttons' 8.25-point sans.

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Calcora's Debian package: scripts/package.sh [DIR] writes DIR/calcora_<version>_<arch>.deb
+# (DIR defaults to build-package). Install it with:  apt-get install ./build-package/calcora_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build-package}")
+scripts/setup.sh package
+build=$out/build
+# Debian's own compiler and linker flags (hardening), on top of the project's.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$build" --parallel
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+rm -rf "$out/_CPack_Packages"
+ls "$out"/calcora_*.deb

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Checks of what `cmake --install` and the Debian package hold.
+#   tests/install/check.sh BUILD_DIR VERSION CHECK     CHECK: desktop, metainfo, man, options, package
+set -euo pipefail
+build=$1 version=$2 check=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+root=$tmp/root/usr
+id=org.calcora.Calcora
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+install_tree() { cmake --install "$build" --prefix "$root" >/dev/null; }
+# A program run here has neither a display nor the user's settings.
+bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/home" "$@"; }
+
+case $check in
+desktop)
+  install_tree
+  entry=$root/share/applications/$id.desktop
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+  grep -E '(error|warning):' <<<"$out" && fail "desktop-file-validate warns"
+  grep -qx 'Exec=calcora' "$entry" || fail "the entry does not start calcora"
+  grep -qx 'Categories=Education;Science;Math;' "$entry" || fail "categories"
+  grep -qx "Icon=$id" "$entry" || fail "icon name"
+  [[ -x $root/bin/calcora ]] || fail "no program in bin/"
+  [[ -s $root/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
+  for size in 16 22 24 32 48 64 128 256; do
+    png=$root/share/icons/hicolor/${size}x$size/apps/$id.png
+    [[ -s $png ]] || fail "no $size px icon"
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size: $(file "$png")"
+  done
+  ;;
+metainfo)
+  install_tree
+  appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not name the desktop entry"
+  grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release $version"
+  ;;
+man)
+  install_tree
+  page=$root/share/man/man1/calcora.1.gz
+  text=$(MANWIDTH=80 man --warnings -l "$page" 2>"$tmp/warnings") || fail "man -l"
+  [[ ! -s $tmp/warnings ]] || fail "man warns: $(cat "$tmp/warnings")"
+  for heading in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS; do
+    grep -q "^$heading" <<<"$text" || fail "the page has no $heading"
+  done
+  grep -q -- '--version' <<<"$text" || fail "the page does not tell --version"
+  ;;
+options)
+  install_tree
+  program=$root/bin/calcora
+  [[ $(bare "$program" --version) == "Calcora $version" ]] || fail "--version prints: $(bare "$program" --version)"
+  [[ $(bare "$program" -v) == "Calcora $version" ]] || fail "-v"
+  help=$(bare "$program" --help) || fail "--help status"
+  grep -q -- '--version' <<<"$help" || fail "--help does not list --version"
+  for wrong in --bogus -platform stray; do
+    status=0
+    bare "$program" "$wrong" >"$tmp/out" 2>"$tmp/err" || status=$?
+    ((status == 2)) || fail "$wrong ends with status $status, not 2"
+    [[ ! -s $tmp/out && $(wc -l <"$tmp/err") -eq 1 ]] || fail "$wrong: not one line of error: $(cat "$tmp/err")"
+  done
+  ;;
+package)
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null 2>"$tmp/cpack" || fail "cpack: $(cat "$tmp/cpack")"
+  deb=$(echo "$tmp"/pkg/calcora_"$version"_*.deb)
+  [[ -f $deb ]] || fail "no package calcora_${version}_*.deb"
+  files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+  for f in ./usr/bin/calcora ./usr/share/applications/$id.desktop ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+    ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/man/man1/calcora.1.gz ./usr/share/doc/calcora/copyright ./usr/share/doc/calcora/changelog.gz; do
+    grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
+  done
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libc6; do
+    grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
+  done
+  lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
+  ;;
+*)
+  fail "no check $check"
+  ;;
+esac
+echo "$check: ok"

@@ -1,0 +1,268 @@
+// Every text a window can show is drawn whole at the font its control draws with: the
+// captions, the names, values, answers and formula texts of every formula, the pair
+// conversions' sentences, every unit of every table, and the longest number forms in
+// every result label.
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "conversions/core/temperature.h"
+#include "elements/n.h"
+#include "formulas/core/area.h"
+#include "formulas/core/circle.h"
+#include "formulas/core/perimete.h"
+#include "formulas/core/price.h"
+#include "formulas/core/sciform.h"
+#include "formulas/core/sin.h"
+#include "formulas/core/volume.h"
+#include "shell/splash.h"
+#include "support/fixture.h"
+
+namespace calcora::testing {
+namespace {
+
+// The widest texts the number formatting gives, and the answers that are words.
+const QStringList kLongTexts{
+    "-1.23456789012345E+100", "-1.23456789012345E-100", "-0.000123456789012345", "-123456789012345",
+    "Overflow",               "OverFlow",               "Division by zero",
+};
+// Inputs typed into the windows: small ones and those giving the longest forms.
+const QStringList kInputs{"1", "7", "-1.23456789012345E+100", "-1.23456789012345E-100", "-0.000123456789012345"};
+
+const ControlDef* defOf(const Form& form, const QString& name) {
+    for (const ControlDef& c : form.def().controls)
+        if (qs(c.name) == name) return &c;
+    return nullptr;
+}
+
+// The rectangle a control draws its text in and how it draws it there, as Qt's label
+// and the style's button and option drawing do.
+struct TextRoom {
+    QRect box;
+    int flags;
+};
+
+TextRoom roomOf(const Form& form, QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const int m = l->margin();
+        return {l->contentsRect().adjusted(m, m, -m, -m),
+                static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0)};
+    }
+    QStyleOptionButton option;
+    option.initFrom(w);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (b->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+        const ControlDef* c = defOf(form, w->objectName());
+        const bool wraps = c && (c->flags & WordWrap);
+        return {w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w),
+                Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0)};
+    }
+    return {w->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, w),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic};
+}
+
+QString textOf(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    return {};
+}
+
+// Every label, button and option of the form whose text does not fit its room.
+QStringList cutTexts(const Form& form) {
+    QStringList cut;
+    for (const ControlDef& c : form.def().controls) {
+        if (c.kind == Kind::TextBox) continue;
+        QWidget* w = form.control(c.name);
+        const QString text = textOf(w);
+        const TextRoom room = roomOf(form, w);
+        const QRect needed = QFontMetrics(w->font()).boundingRect(room.box, room.flags, text);
+        if (needed.width() > room.box.width() || needed.height() > room.box.height())
+            cut << QString("%1.%2 \"%3\" needs %4x%5, has %6x%7")
+                       .arg(form.objectName(), w->objectName(), text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.box.width())
+                       .arg(room.box.height());
+    }
+    return cut;
+}
+
+void expectWhole(const Form* form, const QString& after) {
+    ASSERT_NE(form, nullptr) << after.toStdString();
+    const QStringList cut = cutTexts(*form);
+    EXPECT_TRUE(cut.isEmpty()) << "after " << after.toStdString() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// A button that asks for inputs: a formula's target or a pair conversion.
+struct Asking {
+    std::string_view target;
+    size_t inputs;
+};
+
+std::vector<Asking> asking(const std::vector<FormulaRecord>& records) {
+    std::vector<Asking> out;
+    for (const FormulaRecord& r : records) out.push_back({r.target, r.inputs.size()});
+    return out;
+}
+
+std::vector<Asking> pairButtons() {
+    std::vector<Asking> out;
+    for (const PairConversion& p : pairConversions()) out.push_back({p.button, 1});
+    return out;
+}
+
+// Every window with what fills its labels: buttons answered with each input, or a text
+// box each input is typed into.
+struct WindowTexts {
+    const char* form;
+    std::vector<Asking> buttons;
+    const char* typedInto = nullptr;
+};
+
+std::vector<WindowTexts> everyWindow() {
+    return {
+        {"Main"},
+        {"Conv1"},
+        {"Formum"},
+        {"Per"},
+        {"Util", {}, "Text1"},
+        {"Linear"},
+        {"Linear1"},
+        {"different"},
+        {"different1"},
+        {"different2"},
+        {"Liquid"},
+        {"Liquid1"},
+        {"Weight"},
+        {"Weight1"},
+        {"Tim"},
+        {"Tim1"},
+        {"Temp", pairButtons()},
+        {"Temp1"},
+        {"Area", asking(areaFormulas())},
+        {"Perimeter", asking(perimeterFormulas())},
+        {"Volume", asking(volumeFormulas())},
+        {"Price", asking(priceFormulas())},
+        {"Circl", asking(circleFormulas())},
+        {"Sine", asking(sineFormulas())},
+        {"SciForm", asking(scientificFormulas())},
+    };
+}
+
+// The value-entry dialogs and the table each fills.
+const std::pair<const char*, const char*> kEntryDialogs[] = {
+    {"Linear1", "Linear"}, {"different1", "different"}, {"different2", "different"},
+    {"Liquid1", "Liquid"}, {"Weight1", "Weight"},       {"Tim1", "Tim"},
+};
+
+using TextFit = UiTest;
+
+TEST_F(TextFit, EveryCaptionIsWholeInEveryWindow) {
+    for (const WindowTexts& t : everyWindow()) expectWhole(open(t.form), QString("opening ") + t.form);
+    expectWhole(loadCard(), "loading the element card");
+}
+
+TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
+    for (const WindowTexts& t : everyWindow()) {
+        ChildWindow* w = open(t.form);
+        for (const QString& input : kInputs) {
+            for (const Asking& b : t.buttons) {
+                script.inputs.assign(b.inputs, input);
+                click(w->control(b.target));
+                expectWhole(w, QString("%1.%2 with %3").arg(t.form, qs(b.target), input));
+            }
+            if (t.typedInto) {
+                w->text(t.typedInto)->clear();
+                type(w->text(t.typedInto), input);
+                expectWhole(w, QString("%1 typed into %2.%3").arg(input, t.form, t.typedInto));
+            }
+        }
+    }
+}
+
+TEST_F(TextFit, EveryUnitOfEveryTableShowsItsValuesWhole) {
+    for (auto [dialogName, table] : kEntryDialogs) {
+        const int options = static_cast<int>(open(dialogName)->findChildren<QRadioButton*>().size());
+        ASSERT_GT(options, 0) << dialogName;
+        for (int k = 0; k < options; ++k)
+            for (const QString& input : kInputs) {
+                ChildWindow* dialog = open(dialogName);
+                QRadioButton* option = dialog->findChildren<QRadioButton*>().at(k);
+                dialog->text("Text1")->setText(input);
+                option->setChecked(true);
+                click(dialog->button("Command2"));
+                expectWhole(find(table), QString("%1 %2 %3").arg(dialogName, option->text(), input));
+            }
+    }
+}
+
+TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
+    int resultLabels = 0;
+    for (const WindowTexts& t : everyWindow()) {
+        ChildWindow* w = open(t.form);
+        for (const ControlDef& c : w->def().controls) {
+            if (!(c.flags & Result)) continue;
+            ++resultLabels;
+            for (const QString& text : kLongTexts) {
+                w->setCaption(c.name, text);
+                expectWhole(w, QString("%1 in %2.%3").arg(text, t.form, qs(c.name)));
+                EXPECT_EQ(w->label(c.name)->toolTip(), text) << t.form << '.' << c.name;
+                EXPECT_EQ(w->label(c.name)->text(), text) << t.form << '.' << c.name;
+            }
+        }
+    }
+    EXPECT_GT(resultLabels, 0);
+}
+
+TEST(TextFitStartUp, TheSplashTextsAreWhole) {
+    MainFrame* frame = startUp(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Form1" && w->isVisible()) return expectWhole(qobject_cast<Form*>(w), "the splash");
+        ADD_FAILURE() << "no splash";
+    });
+    delete frame;
+    QApplication::processEvents();
+}
+
+// The forms bring their own font: a desktop with a larger, wider default sans changes nothing.
+TEST_F(TextFit, FormsDrawWithLiberationSansWhateverTheDesktopFont) {
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Sans", 11));
+    ChildWindow* w = open("Linear");
+    QApplication::setFont(desktop);
+    for (const char* name : {"Label7", "Command3", "Label16"}) {
+        const QFontInfo info(w->control(name)->font());
+        EXPECT_EQ(info.family(), "Liberation Sans") << name;
+        EXPECT_DOUBLE_EQ(info.pointSizeF(), 8.25) << name;
+    }
+    expectWhole(w, "opening Linear under a wide desktop font");
+}
+
+// A text too wide for its box is drawn narrower first, then smaller; the text itself,
+// and so what a screen reader says, stays the same.
+TEST_F(TextFit, ATooWideTextIsDrawnNarrowerThenSmallerAndReadsTheSame) {
+    ChildWindow* w = open("Sine");
+    QLabel* value = w->label("Label16");
+    const QFont tableFont = value->font();
+    w->setCaption("Label16", QString("-1.2345"));
+    EXPECT_EQ(value->font(), tableFont);
+    w->setCaption("Label16", QString("-1.234567890"));
+    EXPECT_EQ(value->font().pointSizeF(), tableFont.pointSizeF());
+    EXPECT_LT(value->font().stretch(), 100);
+    w->setCaption("Label16", QString("-1.23456789012345E+100"));
+    EXPECT_LT(value->font().pointSizeF(), tableFont.pointSizeF());
+    EXPECT_EQ(value->text(), "-1.23456789012345E+100");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "-1.23456789012345E+100");
+    w->setCaption("Label16", QString());
+    EXPECT_EQ(value->font(), tableFont);
+}
+
+}  // namespace
+}  // namespace calcora::testing

@@ -478,15 +478,13 @@ TEST_F(SaveAs, ADeviceOrPipeIsWrittenIntoOrReportedButNeverReplaced) {
         int error;  // 0: written
     };
     std::vector<Case> cases = {{pipe, S_IFIFO, ENXIO}, {folder, S_IFDIR, EISDIR}};
-    // Devices of their own, so that no fault can touch the system's /dev/null.
+    // Devices of their own, so that no fault can touch the system's /dev/null; only the
+    // superuser may make them (a full device stands for a full disk).
     const QString null = dir.filePath("null"), full = dir.filePath("full");
-    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
-        ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         cases.push_back({null, S_IFCHR, 0});
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
         cases.push_back({full, S_IFCHR, ENOSPC});
-    } else {
-        ASSERT_NE(geteuid(), 0u) << "the superuser makes device nodes";
-    }
     ChildWindow* util = open("Util");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

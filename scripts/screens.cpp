@@ -1,37 +1,175 @@
-// Saves a picture of the screen with each named window open: calcora_screens <folder> <Form>...
-// "A+B" opens several windows in one picture; "Per:Command1" then clicks that control.
-// Used by scripts/screenshot.sh under a virtual display, to look at the windows as a person sees them.
+// Saves pictures of the screen with windows open, as a person sees them. Used by
+// scripts/screenshot.sh under a virtual display.
+//   calcora_screens <folder> <Form>...        one picture per argument: "A+B" opens several
+//                                             windows, "Per:Command1" then clicks that control
+//   calcora_screens --script <file> <folder>  one picture per line of the file:
+//       name | what it shows | step | step ...
+//     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
+//     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
+//     box); the step "splash" takes the picture of the splash instead. Lines starting with # are notes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QTextStream>
 #include <QThread>
+#include <algorithm>
+#include <deque>
 
 #include "allwindows.h"
+#include "shell/dialogs.h"
 #include "shell/frame.h"
+#include "shell/splash.h"
 #include "shell/windows.h"
+
+namespace {
+
+// Input boxes answered from a queue; everything else goes to the real dialogs.
+class AnsweringDialogs : public calcora::Dialogs {
+public:
+    std::deque<QString> answers;
+
+    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<int> printDialog(QWidget*) override { return std::nullopt; }
+    bool printImage(const QImage&, const QSizeF&) override { return false; }
+    bool printLines(const QStringList&) override { return false; }
+};
+
+AnsweringDialogs answering;
+
+// Lets the window manager map, place and paint what was opened.
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->clear();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+void click(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->click();
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+// One step: "Form", "Form:Control", "Form:Control answer..." or "Form:Text1 text".
+void run(const QString& step) {
+    QStringList words = step.split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return;
+    const QStringList target = words.takeFirst().split(':');
+    calcora::ChildWindow* w = calcora::openWindow(target[0].toStdString());
+    if (!w) {
+        qWarning("no window %s", qPrintable(target[0]));
+        return;
+    }
+    settle(50);
+    if (target.size() < 2) return;
+    QWidget* control = w->findChild<QWidget*>(target[1]);
+    if (!control) {
+        qWarning("no control %s", qPrintable(step));
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return typeInto(edit, words.join(' '));
+    answering.answers.assign(words.begin(), words.end());
+    click(control);
+    answering.answers.clear();
+}
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// The screen from its top-left corner to just beyond the windows open in the frame and
+// the windows of their own (the element card): the frame's title and menu bar included.
+QImage windowsOnScreen(calcora::MainFrame* frame) {
+    QRect shown(0, 0, 1, 1);
+    for (QMdiSubWindow* sub : frame->area()->subWindowList())
+        if (sub->isVisible()) shown |= QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != frame && w->isVisible() && !w->inherits("QMenu")) shown |= w->frameGeometry();
+    const QImage all = screen();
+    return all.copy(QRect(0, 0, std::max(shown.right() + 13, 320), std::max(shown.bottom() + 13, 240)) & all.rect());
+}
+
+void picture(const QString& file, const QStringList& steps) {
+    if (steps.size() == 1 && steps[0] == "splash") {
+        calcora::MainFrame* frame = calcora::startUp(0, [&] {
+            settle(700);
+            QRect splash;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Form1") splash = w->frameGeometry();
+            screen().copy(splash.adjusted(-12, -12, 12, 12)).save(file);
+        });
+        delete frame;
+        return;
+    }
+    auto* frame = new calcora::MainFrame;
+    frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    frame->showMaximized();
+    settle(300);
+    for (const QString& step : steps) run(step);
+    settle(700);
+    windowsOnScreen(frame).save(file);
+    delete frame;
+    settle(100);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     calcora::registerAllWindows();
-    const QString folder = argc > 1 ? argv[1] : ".";
+    calcora::setDialogs(&answering);
+    const QStringList args = QApplication::arguments();
+    if (args.size() >= 4 && args[1] == "--script") {
+        QFile file(args[2]);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qWarning("cannot read %s", qPrintable(args[2]));
+            return 1;
+        }
+        const QString folder = args[3];
+        QDir().mkpath(folder);
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            QStringList fields = line.split('|');
+            for (QString& f : fields) f = f.trimmed();
+            if (fields.size() < 3) continue;
+            picture(folder + "/" + fields[0] + ".png", fields.mid(2));
+        }
+        return 0;
+    }
+    const QString folder = args.size() > 1 ? args[1] : ".";
     QDir().mkpath(folder);
-    for (int i = 2; i < argc; ++i) {
-        auto* frame = new calcora::MainFrame;
-        frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        frame->showMaximized();
-        for (const QString& item : QString(argv[i]).split('+')) {
-            const QStringList parts = item.split(':');
-            calcora::ChildWindow* w = calcora::openWindow(parts[0].toStdString());
-            if (w && parts.size() > 1)
-                if (auto* b = w->findChild<QAbstractButton*>(parts[1])) b->click();
-        }
-        for (int k = 0; k < 20; ++k) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + QString(argv[i]).replace('+', '_').replace(':', '-') + ".png");
-        delete frame;
+    for (int i = 2; i < args.size(); ++i) {
+        const QStringList steps = args[i].split('+');
+        picture(folder + "/" + QString(args[i]).replace('+', '_').replace(':', '-') + ".png", steps);
     }
     return 0;
 }

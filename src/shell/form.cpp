@@ -2,10 +2,12 @@
 #include "shell/form.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -41,13 +43,13 @@ public:
         fittedBox_ = box;
         const QFont font = fitFont(tableFont_, text, box, textFlags());
         if (font != this->font()) this->setFont(font);
-        textFitted(text);
+        textFitted(text, tableFont_, font);
     }
 
 protected:
     virtual QSize textBox() const = 0;  // the room the style gives the text
     virtual int textFlags() const = 0;  // how the text is drawn in it
-    virtual void textFitted(const QString&) {}
+    virtual void textFitted(const QString& text, const QFont& tableFont, const QFont& font) = 0;
 
     void resizeEvent(QResizeEvent* event) override {
         Base::resizeEvent(event);
@@ -65,16 +67,19 @@ private:
     QSize fittedBox_;
 };
 
-// A label; a result label also shows its whole text as its tooltip.
+// A label; a result label also shows its whole text as its tooltip. A line drawn smaller
+// keeps the baseline of the table's font, so that it stands on one line with its row.
 class FittingLabel : public Fitting<QLabel> {
 public:
     FittingLabel(const QString& text, bool result, QWidget* parent) : Fitting(text, parent), result_(result) {}
 
 protected:
-    QSize textBox() const override { return contentsRect().size(); }
+    QSize textBox() const override { return size(); }
     int textFlags() const override { return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
-    void textFitted(const QString& text) override {
+    void textFitted(const QString& text, const QFont& tableFont, const QFont& font) override {
         if (result_) setToolTip(text);
+        const int drop = QFontMetrics(tableFont).ascent() - QFontMetrics(font).ascent();
+        setContentsMargins(0, !wordWrap() && (alignment() & Qt::AlignTop) ? std::max(0, drop) : 0, 0, 0);
     }
 
 private:
@@ -93,6 +98,7 @@ protected:
         return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
     }
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
+    void textFitted(const QString&, const QFont&, const QFont&) override {}
     void paintEvent(QPaintEvent* event) override {
         if (!wrap_) return Fitting::paintEvent(event);
         fit();
@@ -122,6 +128,7 @@ protected:
         return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).size();
     }
     int textFlags() const override { return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic; }
+    void textFitted(const QString&, const QFont&, const QFont&) override {}
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.

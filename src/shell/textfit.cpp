@@ -25,29 +25,45 @@ bool textFits(const QFont& font, const QString& text, const QSize& box, int flag
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
+namespace {
+
+// The widest stretch from 100 down to kNarrowest at which the text fits, or 0 if none does.
+int widestFitting(QFont& f, const QString& text, const QSize& box, int flags) {
+    f.setStretch(QFont::Unstretched);
+    if (textFits(f, text, box, flags)) return QFont::Unstretched;
+    f.setStretch(kNarrowest);
+    if (!textFits(f, text, box, flags)) return 0;
+    int fits = kNarrowest, tooWide = QFont::Unstretched;  // `fits` always fits, `tooWide` never does
+    while (tooWide - fits > 1) {
+        const int mid = (fits + tooWide) / 2;
+        f.setStretch(mid);
+        (textFits(f, text, box, flags) ? fits : tooWide) = mid;
+    }
+    return fits;
+}
+
+}  // namespace
+
 QFont fitFont(const QFont& font, const QString& text, const QSize& box, int flags) {
     if (text.isEmpty() || font.pointSizeF() <= 0 || textFits(font, text, box, flags)) return font;
-    QFont f = font;
-    // Sizes in steps of a quarter point.
+    QFont f = font, best = font;
+    best.setPointSizeF(kSmallestPoints);
+    best.setStretch(kNarrowest);
+    double bestScore = 0;
+    // Sizes in steps of a quarter point, until no smaller size can do better even unstretched.
     for (long quarters = std::lround(font.pointSizeF() * 4); quarters >= std::lround(kSmallestPoints * 4); --quarters) {
-        f.setPointSizeF(quarters / 4.0);
-        f.setStretch(QFont::Unstretched);
-        if (textFits(f, text, box, flags)) return f;
-        f.setStretch(kNarrowest);
-        if (!textFits(f, text, box, flags)) continue;
-        // The widest stretch that fits: `fits` always fits, `tooWide` never does.
-        int fits = kNarrowest, tooWide = QFont::Unstretched;
-        while (tooWide - fits > 1) {
-            const int mid = (fits + tooWide) / 2;
-            f.setStretch(mid);
-            (textFits(f, text, box, flags) ? fits : tooWide) = mid;
+        const double points = quarters / 4.0;
+        if (points <= bestScore) break;
+        f.setPointSizeF(points);
+        const int stretch = widestFitting(f, text, box, flags);
+        const double score = points * std::sqrt(stretch / 100.0);
+        if (stretch > 0 && score > bestScore) {
+            bestScore = score;
+            best = f;
+            best.setStretch(stretch);
         }
-        f.setStretch(fits);
-        return f;
     }
-    f.setPointSizeF(kSmallestPoints);
-    f.setStretch(kNarrowest);
-    return f;
+    return best;
 }
 
 }  // namespace calcora

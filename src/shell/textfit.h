@@ -16,10 +16,12 @@ QString formFamily();
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags);
 
 // The font to draw `text` with in `box`: `font` itself where the text fits; otherwise the
-// largest size, from the font's own down, at which a stretch between 100 and kNarrowest per
-// cent makes it fit, the widest such stretch. A text that fits nowhere gets the smallest,
-// narrowest font.
-inline constexpr int kNarrowest = QFont::ExtraCondensed;  // 62 %
+// fitting font of the same family that keeps the most of size × √stretch, with a stretch
+// from 100 down to kNarrowest per cent and a size from the font's own down to kSmallestPoints:
+// narrower first, since narrowing by a tenth costs about half as much as a tenth smaller, and
+// a wrapped text is rather made a little smaller than squeezed onto fewer lines. A text that fits
+// nowhere gets the smallest, narrowest font.
+inline constexpr int kNarrowest = QFont::UltraCondensed;  // 50 %
 inline constexpr double kSmallestPoints = 4;  // sizes go down a quarter point at a time
 QFont fitFont(const QFont& font, const QString& text, const QSize& box, int flags);
 

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!std::isnan(x), "a text reads as NaN", text);
     const std::string shown = formatNumber(x);
     requireFormatted(x, shown);
-    if (std::isfinite(x))
+    // A caption rounded up beyond the largest double (1.79769313486232E+308) reads as an infinity.
+    if (std::isfinite(atFifteenDigits(x)))
         require(formatNumber(readNumber(shown)) == shown, "a caption does not read back to itself", shown);
     return 0;
 }

@@ -96,6 +96,7 @@ const FormDef kDifferent{
                  .blackLabels = numbered("Label", 1, 74),
                  .blackLines = join<std::string_view>({numbered("Line", 2, 5), numbered("Line", 7, 20)})},
     .exportLines = join<ExportLine>({{heading("English")}, sideBySide(0, 10), {heading("Metric")}, sideBySide(10, 7)}),
+    .captions = join<CaptionDef>({rowCaptions(kSquare), rowCaptions(kCubic)}),
 };
 
 }  // namespace

@@ -47,6 +47,12 @@ std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     return out;
 }
 
+std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows) {
+    std::vector<CaptionDef> out;
+    for (const UnitRow& r : rows) out.push_back({r.valueLabel, r.unitLabel});
+    return out;
+}
+
 std::vector<std::string_view> numbered(std::string_view prefix, int from, int to) {
     static std::set<std::string, std::less<>> names;  // the views point into these nodes
     std::vector<std::string_view> out;

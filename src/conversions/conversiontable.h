@@ -39,6 +39,9 @@ std::vector<LineDef> boxLines(const std::array<std::string_view, 5>& names, int 
 // One export line per row: the unit label's caption and the unit value label's caption.
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
 
+// Each row's unit value label captioned by its unit label.
+std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows);
+
 // Names prefix+from .. prefix+to ("Label1" to "Label36"), for print sets.
 std::vector<std::string_view> numbered(std::string_view prefix, int from, int to);
 

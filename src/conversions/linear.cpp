@@ -52,6 +52,7 @@ const FormDef kLinear{
                  .blackLabels = numbered("Label", 1, 36),
                  .blackLines = numbered("Line", 1, 10)},
     .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
+    .captions = rowCaptions(kRows),
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ FormDef linearDialogForm(std::string_view name, std::string_view caption) {
         }),
         .focus = "Text1",
         .closeControl = "Command1",
+        .captions = {{"Text1", "Enter"}},
     };
 }
 

@@ -52,6 +52,7 @@ const FormDef kLiquid{
                                                         numbered("Label", 18, 29)}),
                  .blackLines = numbered("Line", 1, 10)},
     .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
+    .captions = rowCaptions(kRows),
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ const FormDef kLiquid1{
     }),
     .focus = "Text1",
     .closeControl = "Command1",
+    .captions = {{"Text1", "Enter"}},
 };
 
 }  // namespace

@@ -61,6 +61,7 @@ const FormDef kTemp{
         },
     .focus = "Command8",
     .closeControl = "Command2",
+    .captions = {{"Label5", "Label2"}, {"Label7", "Label4"}, {"Label6", "Label3"}, {"Label10", "Label9"}},
 };
 
 ChildWindow* makeTemp() {

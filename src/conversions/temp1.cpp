@@ -30,6 +30,7 @@ const FormDef kTemp1{
     .tabOrder = {"Text1", "Option1", "Option2", "Option3", "Command1", "Command2"},
     .focus = "Text1",
     .closeControl = "Command2",
+    .captions = {{"Text1", "Label1"}},
 };
 
 constexpr int kMaxEntryLength = 15;

@@ -36,6 +36,7 @@ const FormDef kTim{
                  .blackLabels = join<std::string_view>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
                                                         numbered("Label", 20, 25), numbered("Label", 27, 29)})},
     .exportLines = rowLines(kRows),
+    .captions = rowCaptions(kRows),
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ const FormDef kTim1{
                  "Option3", "Option2", "Option1", "Command2"},
     .focus = "Text1",
     .closeControl = "Command1",
+    .captions = {{"Text1", "Enter"}},
 };
 
 }  // namespace

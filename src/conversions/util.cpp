@@ -57,6 +57,8 @@ const FormDef kUtil{
             {L("Label10"), L("Label18")},
             {L("Label4"), L("Label2")},
         },
+    .captions = {{"Text1", "Label1"}, {"Label11", "Label3"}, {"Label13", "Label5"}, {"Label14", "Label6"},
+                 {"Label12", "Label8"}, {"Label17", "Label7"}, {"Label18", "Label10"}, {"Label2", "Label4"}},
 };
 
 void recompute(Form& w, const QString& text) {

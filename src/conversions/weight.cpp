@@ -48,6 +48,7 @@ const FormDef kWeight{
                                                         numbered("Label", 27, 29)}),
                  .blackLines = numbered("Line", 1, 10)},
     .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
+    .captions = rowCaptions(kRows),
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ const FormDef kWeight1{
     }),
     .focus = "Text1",
     .closeControl = "Command1",
+    .captions = {{"Text1", "Enter"}},
 };
 
 }  // namespace

@@ -92,6 +92,8 @@ ChildWindow* makePer() {
                 const Element* e = elementBySymbol(kSymbolGrid[r][c]);
                 const int atomicNumber = atomicNumberOf(*e);
                 w->onClick(buttonNames()[static_cast<size_t>(n)], [atomicNumber] { showElementOnCard(atomicNumber); });
+                // A screen reader names the button by its symbol and tells the element's name.
+                w->button(buttonNames()[static_cast<size_t>(n)])->setAccessibleDescription(qs(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     w->onLoad = [w] {

@@ -1,10 +1,14 @@
 // The elements windows, each registered under its form name.
 #include "elements/register.h"
 
+#include "elements/cardtext.h"
 #include "elements/per.h"
 
 namespace calcora {
 
-void registerElementsWindows() { registerPer(); }
+void registerElementsWindows() {
+    registerPer();
+    installCardAccessibility();
+}
 
 }  // namespace calcora

@@ -85,6 +85,8 @@ const FormDef kArea{
             {L("Label14"), L("Label18"), L("Label23")},
             {L("Label13"), L("Label17"), L("Label20")},
         },
+    .captions = {{"Label16", "Label12"}, {"Label19", "Label15"}, {"Label18", "Label14"}, {"Label17", "Label13"},
+                 {"Label20", "Label23"}},
 };
 
 ChildWindow* makeArea() {

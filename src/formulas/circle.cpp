@@ -30,6 +30,7 @@ const FormDef kCircl{
     .closeControl = "Command7",
     .print = PrintStyle::Line,
     .exportLines = compactExport(kLayout),
+    .captions = compactCaptions(kLayout),
 };
 
 const PanelDef kPanel = compactPanel(kLayout);

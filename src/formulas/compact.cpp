@@ -48,6 +48,13 @@ std::vector<ExportLine> compactExport(const CompactLayout& layout) {
     return lines;
 }
 
+std::vector<CaptionDef> compactCaptions(const CompactLayout& layout) {
+    std::vector<CaptionDef> captions;
+    for (int r = 0; r < layout.rows; ++r) captions.push_back({kRows[r].second, kRows[r].first});
+    captions.push_back({"Label20", "Label1"});
+    return captions;
+}
+
 PanelDef compactPanel(const CompactLayout& layout) {
     PanelDef panel{.formulaTextLabel = "Label22", .answerLabel = "Label20"};
     for (int r = 0; r < layout.rows; ++r) panel.rows.push_back(kRows[r]);

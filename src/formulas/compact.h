@@ -23,5 +23,7 @@ std::vector<LineDef> compactLines(const CompactLayout& layout);
 // Row 1 and "Formula:", row 2 and the formula text, row 3 (if any) and "Answer:", the answer.
 std::vector<ExportLine> compactExport(const CompactLayout& layout);
 PanelDef compactPanel(const CompactLayout& layout);
+// Each row's value label captioned by its name label, the answer by "Answer:".
+std::vector<CaptionDef> compactCaptions(const CompactLayout& layout);
 
 }  // namespace calcora

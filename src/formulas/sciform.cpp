@@ -64,6 +64,8 @@ const FormDef kSciForm{
             {L("Label23")},
             {L("Label20")},
         },
+    .captions = {{"Label16", "Label12"}, {"Label19", "Label15"}, {"Label18", "Label14"}, {"Label17", "Label13"},
+                 {"Label20", "Label23"}},
 };
 
 const PanelDef kSciFormPanel{

@@ -33,6 +33,7 @@ const FormDef kSine{
     .closeControl = "Command7",
     .print = PrintStyle::Line,
     .exportLines = compactExport(kLayout),
+    .captions = compactCaptions(kLayout),
 };
 
 const PanelDef kPanel = compactPanel(kLayout);

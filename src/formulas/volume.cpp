@@ -32,6 +32,7 @@ const FormDef kVolume{
     .closeControl = "Command7",
     .print = PrintStyle::Line,
     .exportLines = compactExport(kLayout),
+    .captions = compactCaptions(kLayout),
 };
 
 const PanelDef kPanel = compactPanel(kLayout);

@@ -2,9 +2,11 @@
 #include "shell/childwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 
@@ -94,6 +96,7 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
                     else close();
                 });
         menus_ << file;
+        setUpCopy();
     }
     if (def.menus != Menus::None) {
         auto* window = new QMenu("&Window", this);
@@ -140,6 +143,48 @@ QStringList ChildWindow::exportLines() const {
          }))
         out << QString::fromStdString(line);
     return out;
+}
+
+void ChildWindow::copyAll() const {
+    QString text;
+    for (const QString& line : exportLines()) text += line + '\n';
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// Ctrl+C anywhere in a result window copies its lines, also from a text box with nothing
+// selected in it; a right click on a value or answer label offers that value or all the lines.
+void ChildWindow::setUpCopy() {
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { copyAll(); });
+    for (const ControlDef& c : def().controls) {
+        if (c.kind == Kind::TextBox) text(c.name)->installEventFilter(this);
+        if (c.kind != Kind::Label || !(c.flags & Result)) continue;
+        QLabel* value = label(c.name);
+        value->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(value, &QWidget::customContextMenuRequested, this,
+                [this, value](const QPoint& at) { showCopyMenu(value, at); });
+    }
+}
+
+void ChildWindow::showCopyMenu(QLabel* value, const QPoint& at) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString shown = value->text();
+    QAction* one = menu->addAction("Copy", menu, [shown] { QGuiApplication::clipboard()->setText(shown); });
+    one->setEnabled(!shown.isEmpty());
+    menu->addAction("Copy All", this, [this] { copyAll(); });
+    menu->popup(value->mapToGlobal(at));
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        // A text box takes Ctrl+C for itself; with nothing selected it leaves it to the window.
+        if (edit && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !edit->hasSelectedText())
+            return true;
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void ChildWindow::saveAs() {

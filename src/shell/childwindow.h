@@ -28,6 +28,8 @@ public:
 
     // Lines of the form's export as text.
     QStringList exportLines() const;
+    // The export lines to the clipboard, each ended by a line feed (Ctrl+C, "Copy All").
+    void copyAll() const;
 
     bool isClosing() const { return closing_; }
 
@@ -42,8 +44,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setUpCopy();
+    void showCopyMenu(QLabel* value, const QPoint& at);
     void imagePrint(int copies);
     void linePrint(int copies);
     void tell(const QString& text);

@@ -24,17 +24,24 @@ namespace {
 // A control that draws its whole text: with the font its table gives it where the text
 // fits its box, otherwise with the narrower or smaller font fitFont chooses. The font is
 // chosen again whenever the text or the box changes; the text itself never changes.
+class TextFitting {
+public:
+    virtual ~TextFitting() = default;
+    virtual void setTableFont(const QFont& font) = 0;
+    virtual void fit() = 0;
+};
+
 template <class Base>
-class Fitting : public Base {
+class Fitting : public Base, public TextFitting {
 public:
     using Base::Base;
 
-    void setTableFont(const QFont& font) {
+    void setTableFont(const QFont& font) override {
         tableFont_ = font;
         fitted_ = false;
         fit();
     }
-    void fit() {
+    void fit() override {
         const QString text = this->text();
         const QSize box = textBox();
         if (fitted_ && text == fittedText_ && box == fittedBox_) return;
@@ -167,9 +174,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
-    if (auto* f = dynamic_cast<FittingLabel*>(w)) f->setTableFont(font);
-    else if (auto* f = dynamic_cast<FittingButton*>(w)) f->setTableFont(font);
-    else if (auto* f = dynamic_cast<OptionButton*>(w)) f->setTableFont(font);
+    if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);
     else w->setFont(font);
     return w;
 }
@@ -188,6 +193,17 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
         controls_.emplace(std::string(c.name), w);
     }
     for (const LineDef& l : def.lines) lineColors_.emplace(std::string(l.name), QColor(Qt::black));
+
+    for (const CaptionDef& c : def.captions) {
+        QWidget* w = control(c.control);
+        QLabel* caption = label(c.label);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            caption->setBuddy(edit);  // the accessible name of a text box is its buddy label's text
+        } else {
+            w->setAccessibleDescription(captionDescription(caption->text()));
+            described_.emplace(std::string(c.label), w);
+        }
+    }
 
     std::vector<QWidget*> order;
     for (std::string_view name : def.tabOrder) order.push_back(control(name));
@@ -217,7 +233,15 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
     QLabel* l = label(labelName);
     if (!l) return;
     l->setText(caption);
-    if (auto* f = dynamic_cast<FittingLabel*>(l)) f->fit();
+    if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
+    const auto [from, to] = described_.equal_range(labelName);
+    for (auto it = from; it != to; ++it) it->second->setAccessibleDescription(captionDescription(caption));
+}
+
+QString Form::captionDescription(const QString& caption) {
+    QString text = caption.trimmed();
+    if (text.endsWith(':')) text.chop(1);
+    return text.trimmed();
 }
 
 void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }

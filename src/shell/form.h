@@ -47,6 +47,9 @@ public:
     void onDoubleClick(std::string_view name, std::function<void()> handler);
     void onChange(std::string_view name, std::function<void(const QString&)> handler);
 
+    // What a caption label's text says of the controls it captions: the text without its colon.
+    static QString captionDescription(const QString& caption);
+
     // Focus the control named as the form's opening focus.
     void focusOpening();
 
@@ -60,6 +63,7 @@ private:
     std::map<std::string, QColor, std::less<>> lineColors_;
     std::map<QObject*, std::function<void()>> labelClicks_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
+    std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes
 };
 
 }  // namespace calcora

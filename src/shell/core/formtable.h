@@ -62,6 +62,14 @@ struct PrintSet {
     std::vector<std::string_view> blackLines;
 };
 
+// A control and the label that captions it, so that a screen reader tells what the control is:
+// a text box is named after the caption; a value or answer label, named by its own text, is
+// described by its caption (without the colon).
+struct CaptionDef {
+    std::string_view control;
+    std::string_view label;
+};
+
 struct FormDef {
     std::string_view name;     // objectName, e.g. "Linear"
     std::string_view caption;  // title bar text
@@ -79,6 +87,7 @@ struct FormDef {
     PrintStyle print = PrintStyle::None;
     PrintSet printSet;
     std::vector<ExportLine> exportLines;
+    std::vector<CaptionDef> captions;
 };
 
 inline constexpr int kTwipsPerPixel = 15;

@@ -1,0 +1,131 @@
+// What a screen reader is told: every control is named by its caption or text; value and
+// answer labels are described by their row captions; a text box is named after its caption
+// label; element buttons are described by the element's name; the element card is a text.
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include "elements/core/elements.h"
+#include "elements/n.h"
+#include "support/fixture.h"
+
+using namespace calcora;
+using namespace calcora::testing;
+
+namespace {
+
+const char* const kForms[] = {"Main",   "Conv1",    "Formum",     "Util",       "Linear",  "Linear1",
+                              "Weight", "Weight1",  "Temp",       "Temp1",      "different", "different1",
+                              "different2", "Liquid", "Liquid1",  "Tim",        "Tim1",    "Area",
+                              "Perimeter", "Volume", "Price",     "Circl",      "SciForm", "Sine", "Per"};
+
+QAccessibleInterface* accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QString nameOf(QObject* o) { return accessible(o)->text(QAccessible::Name); }
+QString descriptionOf(QObject* o) { return accessible(o)->text(QAccessible::Description); }
+
+class Accessibility : public UiTest {};
+
+// A label, button or option is named by what it shows; a text box by the label that captions it.
+TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
+    const std::map<std::string, QString> boxNames{
+        {"Util", "Number:"},        {"Linear1", "Enter Value:"},    {"Weight1", "Enter Value:"},
+        {"Temp1", "Enter Value:"},  {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
+        {"Liquid1", "Enter Value:"}, {"Tim1", "Enter Value:"},
+    };
+    for (const char* form : kForms) {
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr) << form;
+        for (const ControlDef& c : w->def().controls) {
+            QWidget* control = w->control(c.name);
+            if (c.kind == Kind::TextBox) {
+                ASSERT_TRUE(boxNames.count(form)) << form;
+                EXPECT_EQ(nameOf(control), boxNames.at(form)) << form << " " << c.name;
+            } else {
+                EXPECT_EQ(nameOf(control), w->caption(c.name).remove('&')) << form << " " << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCaption) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "255");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label11", "Sine"},        {"Label13", "Cosine"},         {"Label14", "Tangent"},
+        {"Label12", "ArcTangent"},  {"Label17", "Hexadecimal"},    {"Label18", "Absolute Value"},
+        {"Label2", "Rounded Decimal"},
+    };
+    for (auto [label, description] : rows) {
+        EXPECT_EQ(descriptionOf(util->label(label)), description) << label;
+        EXPECT_EQ(nameOf(util->label(label)), util->caption(label)) << label;
+    }
+    EXPECT_EQ(nameOf(util->label("Label17")), "FF");
+
+    const std::tuple<const char*, const char*, const char*> tables[] = {
+        {"Linear", "Label28", "Mile"},       {"Linear", "Label18", "Milimeter"}, {"Weight", "Label16", "Long Ton"},
+        {"different", "Label46", "Mile"},    {"different", "Label28", "Mile"},   {"Liquid", "Label16", "Gallon"},
+        {"Tim", "Label16", "Millenium"},     {"Temp", "Label5", "Farenheit"},    {"Temp", "Label10", "Answer"},
+        {"Volume", "Label20", "Answer"},     {"Sine", "Label20", "Answer"},      {"SciForm", "Label20", "Answer"},
+    };
+    for (auto [form, label, description] : tables)
+        EXPECT_EQ(descriptionOf(open(form)->label(label)), description) << form << " " << label;
+}
+
+TEST_F(Accessibility, AFormulasValueLabelsAreDescribedByTheNamesItShows) {
+    ChildWindow* area = open("Area");
+    script.inputs = {"2"};
+    click(area->button("Command1"));
+    EXPECT_EQ(descriptionOf(area->label("Label16")), "Radius");
+    EXPECT_EQ(nameOf(area->label("Label16")), "2");
+    EXPECT_EQ(descriptionOf(area->label("Label20")), "Answer");
+    EXPECT_EQ(nameOf(area->label("Label20")), "12.566370614");
+
+    script.inputs = {"3", "5", "2"};
+    click(area->label("Label6"));  // Trapezoid
+    EXPECT_EQ(descriptionOf(area->label("Label16")), "Base#1");
+    EXPECT_EQ(descriptionOf(area->label("Label19")), "Base#2");
+    EXPECT_EQ(descriptionOf(area->label("Label18")), "Height");
+    EXPECT_EQ(descriptionOf(area->label("Label17")), "");  // row 4 stays empty
+
+    script.inputs = {"4"};
+    click(area->label("Label10"));  // Square: the rows it does not fill are blank, and so are their descriptions
+    EXPECT_EQ(descriptionOf(area->label("Label16")), "Side");
+    EXPECT_EQ(descriptionOf(area->label("Label19")), "");
+}
+
+TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsName) {
+    ChildWindow* per = open("Per");
+    int buttons = 0;
+    for (const ControlDef& c : per->def().controls) {
+        if (c.kind != Kind::Button || c.name == "Command80") continue;
+        const Element* e = elementBySymbol(c.caption);
+        ASSERT_NE(e, nullptr) << c.name;
+        EXPECT_EQ(nameOf(per->button(c.name)), qs(e->symbol)) << c.name;
+        EXPECT_EQ(descriptionOf(per->button(c.name)), qs(e->name)) << c.name;
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, kElementCount);
+    EXPECT_EQ(descriptionOf(per->findChild<QPushButton*>("Command13")), "Iron");  // Fe
+}
+
+TEST_F(Accessibility, TheElementCardIsATextOfItsPrintedLines) {
+    ChildWindow* per = open("Per");
+    click(per->button("Command13"));  // Fe
+    ElementCard* card = loadedCard();
+    ASSERT_NE(card, nullptr);
+    QAccessibleInterface* iface = accessible(card);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Table of the Elements");
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString lines = card->printed().join('\n');
+    EXPECT_TRUE(lines.startsWith("Element Name: Iron\nSymbol: Fe\n")) << lines.toStdString();
+    EXPECT_EQ(text->characterCount(), lines.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), lines);
+    EXPECT_EQ(text->text(14, 18), "Iron");
+
+    click(per->button("Command1"));  // H follows on the card
+    EXPECT_EQ(text->text(0, text->characterCount()), card->printed().join('\n'));
+    EXPECT_TRUE(text->text(0, text->characterCount()).contains("Element Name: Hydrogen"));
+}
+
+}  // namespace

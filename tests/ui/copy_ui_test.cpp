@@ -1,0 +1,152 @@
+// Copying results: Ctrl+C copies a result window's lines as Save As writes them, and a right
+// click on a value or answer label offers "Copy" (that value) and "Copy All" (the lines).
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "support/fixture.h"
+
+using namespace calcora;
+using namespace calcora::testing;
+
+namespace {
+
+const char* const kResultWindows[] = {"Util", "Linear", "Weight", "different", "Liquid", "Tim", "Area",
+                                      "Perimeter", "Volume", "Price", "Circl", "SciForm", "Sine"};
+
+QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+// What Save As wrote, with a line feed where the file has carriage return and line feed.
+QString asClipboardText(const QByteArray& saved) { return QString::fromLatin1(saved).replace("\r\n", "\n"); }
+
+// The value and answer labels of a window, as its table marks them.
+std::vector<std::string_view> resultLabels(const ChildWindow* w) {
+    std::vector<std::string_view> out;
+    for (const ControlDef& c : w->def().controls)
+        if (c.kind == Kind::Label && (c.flags & Result) && w->label(c.name)->isVisible()) out.push_back(c.name);
+    return out;
+}
+
+// Right-clicks a label and returns the menu that pops up, or nullptr.
+QMenu* rightClick(QWidget* label) {
+    const QPoint at = label->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &event);
+    QApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList texts(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) out << a->text();
+    return out;
+}
+
+QAction* item(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+class CopyTest : public UiTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        w = open(GetParam());
+        ASSERT_NE(w, nullptr);
+        // Every result shows a text of its own, so that a line copied from the wrong label shows.
+        for (std::string_view name : resultLabels(w)) w->setCaption(name, "v" + qs(name));
+        QGuiApplication::clipboard()->setText("before");
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        UiTest::TearDown();
+    }
+    ChildWindow* w = nullptr;
+};
+
+TEST_P(CopyTest, CtrlCCopiesTheLinesSaveAsWrites) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(w->isAncestorOf(focus));
+    key(focus, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = clipboard();
+    EXPECT_EQ(copied, asClipboardText(saveAs(w)));
+    EXPECT_TRUE(copied.contains("v" + qs(resultLabels(w).front()))) << copied.toStdString();
+}
+
+TEST_P(CopyTest, RightClickOnAValueOffersCopyAndCopyAll) {
+    const QString lines = asClipboardText(saveAs(w));
+    for (std::string_view name : resultLabels(w)) {
+        QMenu* menu = rightClick(w->label(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(texts(menu), QStringList({"Copy", "Copy All"})) << name;
+        item(menu, "Copy")->trigger();
+        menu->close();
+        EXPECT_EQ(clipboard(), "v" + qs(name));
+
+        menu = rightClick(w->label(name));
+        ASSERT_NE(menu, nullptr) << name;
+        item(menu, "Copy All")->trigger();
+        menu->close();
+        EXPECT_EQ(clipboard(), lines) << name;
+    }
+}
+
+TEST_P(CopyTest, AnEmptyValueHasNothingToCopyAlone) {
+    const std::string_view name = resultLabels(w).front();
+    w->setCaption(name, QString());
+    QMenu* menu = rightClick(w->label(name));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(item(menu, "Copy")->isEnabled());
+    EXPECT_TRUE(item(menu, "Copy All")->isEnabled());
+}
+
+TEST_P(CopyTest, OtherLabelsOfferNoMenuAndTheMenusStayFileAndWindow) {
+    for (const ControlDef& c : w->def().controls) {
+        if (c.kind != Kind::Label || (c.flags & Result)) continue;
+        EXPECT_EQ(rightClick(w->label(c.name)), nullptr) << c.name;
+    }
+    QStringList menus;
+    for (const QMenu* m : w->menus()) menus << m->objectName();
+    EXPECT_EQ(menus, QStringList({"mFile", "mWindow"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultWindows, CopyTest, ::testing::ValuesIn(kResultWindows),
+                         [](const auto& info) { return std::string(info.param); });
+
+class Copy : public UiTest {};
+
+TEST_F(Copy, CtrlCInTheConvertersTextBoxCopiesTheResultsOrTheSelection) {
+    ChildWindow* util = open("Util");
+    QLineEdit* box = util->text("Text1");
+    type(box, "255");
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboard().contains("Hexadecimal:  FF\n")) << clipboard().toStdString();
+    EXPECT_TRUE(clipboard().endsWith("Rounded Decimal:  255\n")) << clipboard().toStdString();
+    EXPECT_EQ(box->text(), "255");
+
+    box->setSelection(1, 2);
+    key(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "55");
+    EXPECT_EQ(box->selectedText(), "55");
+}
+
+TEST_F(Copy, CtrlCAfterAFormulaCopiesItsPanel) {
+    ChildWindow* area = open("Area");
+    script.inputs = {"2"};
+    click(area->button("Command1"));
+    key(area->button("Command1"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "Radius  2  Formula:\n    PI*R(squared)\n    Answer:\n    12.566370614\n");
+}
+
+TEST_F(Copy, CtrlCInAWindowWithoutResultsCopiesNothing) {
+    QGuiApplication::clipboard()->setText("kept");
+    ChildWindow* temp = open("Temp");
+    key(temp->button("Command8"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "kept");
+    EXPECT_EQ(rightClick(temp->label("Label5")), nullptr);
+}
+
+}  // namespace

@@ -9,7 +9,7 @@ need=${1:-program}
 # To build and run the program (the icons are rendered from their SVG at build time).
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libqt6printsupport6 libgl-dev
+  qt6-base-dev libqt6printsupport6 qt6-svg-dev libgl-dev
   librsvg2-bin fonts-liberation2
 )
 # CPack finds the package's library dependencies with dpkg-shlibdeps, which needs file.

@@ -6,6 +6,7 @@
 
 #include "allwindows.h"
 #include "shell/frame.h"
+#include "shell/icon.h"
 #include "shell/nosettings.h"
 #include "shell/splash.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
+    QApplication::setWindowIcon(calcora::calcoraIcon());          // also on the desktop's own dialogs
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::registerAllWindows();
     calcora::MainFrame* frame = calcora::startUp();

@@ -52,9 +52,12 @@ public:
             l->setPalette(p);
         }
         for (std::string_view name : set.blackLines) {
-            lines_.emplace_back(name, form.lineColor(name));
+            lines_.emplace_back(name, form.ownLineColor(name));
             form.setLineColor(name, Qt::black);
         }
+        // On paper the lines that follow the screen's text colour are black.
+        windowLines_ = form.windowLineColor();
+        form.setWindowLineColor(Qt::black);
         QPalette p = form.palette();
         p.setColor(QPalette::Window, Qt::white);
         form.setPalette(p);
@@ -65,6 +68,7 @@ public:
         form_.setAutoFillBackground(autoFill_);
         for (auto& [label, palette] : labels_) label->setPalette(palette);
         for (auto& [name, color] : lines_) form_.setLineColor(name, color);
+        form_.setWindowLineColor(windowLines_);
         for (QWidget* w : hidden_) w->show();
         if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
     }
@@ -77,6 +81,7 @@ private:
     std::vector<QWidget*> hidden_;
     std::vector<std::pair<QLabel*, QPalette>> labels_;
     std::vector<std::pair<std::string_view, QColor>> lines_;
+    QColor windowLines_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "shell/icon.h"
 #include "shell/textfit.h"
 
 namespace calcora {
@@ -184,6 +185,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     setObjectName(qs(def.name));
     setWindowTitle(qs(def.caption));
+    setWindowIcon(calcoraIcon());
     // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
     QFont formFont(formFamily());
     formFont.setPointSizeF(kSansSerif825.points);
@@ -192,7 +194,7 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
         QWidget* w = makeControl(c, this);
         controls_.emplace(std::string(c.name), w);
     }
-    for (const LineDef& l : def.lines) lineColors_.emplace(std::string(l.name), QColor(Qt::black));
+    for (const LineDef& l : def.lines) lineColors_.emplace(std::string(l.name), QColor());
 
     for (const CaptionDef& c : def.captions) {
         QWidget* w = control(c.control);
@@ -253,9 +255,20 @@ void Form::setLineColor(std::string_view lineName, const QColor& color) {
     update();
 }
 
-QColor Form::lineColor(std::string_view lineName) const {
+QColor Form::ownLineColor(std::string_view lineName) const {
     auto it = lineColors_.find(lineName);
     return it == lineColors_.end() ? QColor() : it->second;
+}
+
+QColor Form::lineColor(std::string_view lineName) const {
+    if (QColor own = ownLineColor(lineName); own.isValid()) return own;
+    if (windowLineColor_.isValid()) return windowLineColor_;
+    return palette().color(QPalette::WindowText);
+}
+
+void Form::setWindowLineColor(const QColor& color) {
+    windowLineColor_ = color;
+    update();
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {

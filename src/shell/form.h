@@ -37,9 +37,15 @@ public:
     void setCaption(std::string_view labelName, const QString& caption);
     void setCaption(std::string_view labelName, std::string_view caption);
 
-    // Drawn lines: their colour; the window's line colour is black unless set.
+    // Drawn lines. A line is drawn in its own colour if it has one, else in the window's
+    // line colour: the palette's text colour on screen (so that lines stay visible on a
+    // dark desktop), or the colour set for the window (black while an image is printed).
+    // An invalid colour gives a line or the window back its default.
     void setLineColor(std::string_view lineName, const QColor& color);
-    QColor lineColor(std::string_view lineName) const;
+    QColor ownLineColor(std::string_view lineName) const;  // invalid: the window's line colour
+    QColor lineColor(std::string_view lineName) const;     // the colour it is drawn in now
+    void setWindowLineColor(const QColor& color);
+    QColor windowLineColor() const { return windowLineColor_; }
     const std::vector<LineDef>& lines() const { return def_.lines; }
 
     // Handlers by control name. A click works for buttons, options and clickable labels.
@@ -61,6 +67,7 @@ private:
     const FormDef& def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
+    QColor windowLineColor_;
     std::map<QObject*, std::function<void()>> labelClicks_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
     std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes

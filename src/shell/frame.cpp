@@ -5,10 +5,14 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "shell/childwindow.h"
+#include "shell/icon.h"
+#include "shell/textfit.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -16,35 +20,103 @@ namespace {
 MainFrame* current = nullptr;
 std::function<void()> exitHandler;
 
-// The child windows' frames: a slim title bar and border, so that the fixed outer
-// sizes leave their controls the room they were laid out in.
+constexpr int kTitleBarHeight = 19;
+constexpr int kFrameWidth = 2;
+
+// The child windows' frames: a slim title bar and border, so that the fixed outer sizes
+// leave their controls the room they were laid out in. A window without a control box
+// (the main menu window) has no border beside and below its client area: its buttons
+// are as wide as the window itself. The caption is drawn whole (see titleCaption).
 class ChildFrameStyle : public QProxyStyle {
 public:
+    explicit ChildFrameStyle(int frameWidth) : frameWidth_(frameWidth) {}
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         switch (metric) {
-        case PM_TitleBarHeight: return 19;
-        case PM_MdiSubWindowFrameWidth: return 2;
+        case PM_TitleBarHeight: return kTitleBarHeight;
+        case PM_MdiSubWindowFrameWidth: return frameWidth_;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (control != CC_TitleBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The bar, its icon and buttons as the base style draws them, but without its cut caption.
+        QStyleOptionTitleBar bare(*bar);
+        bare.text.clear();
+        QProxyStyle::drawComplexControl(control, &bare, painter, widget);
+        if (!(bar->subControls & SC_TitleBarLabel) || !(bar->titleBarFlags & Qt::WindowTitleHint)) return;
+
+        const TitleCaption caption = titleCaption(*bar, widget);
+        const bool active = bar->titleBarState & State_Active;
+        painter->save();
+        painter->setFont(caption.font);
+        // A shadow, and on the active window's bar the caption in white over it.
+        painter->setPen(active ? bar->palette.text().color().lighter(120) : bar->palette.text().color());
+        painter->drawText(caption.rect.translated(1, 1), Qt::AlignCenter, caption.text);
+        if (active) {
+            painter->setPen(Qt::white);
+            painter->drawText(caption.rect, Qt::AlignCenter, caption.text);
+        }
+        painter->restore();
+    }
+
+private:
+    int frameWidth_;
 };
 
 QStyle* childFrameStyle() {
-    static QStyle* style = new ChildFrameStyle;
+    static QStyle* style = new ChildFrameStyle(kFrameWidth);
+    return style;
+}
+
+QStyle* borderlessFrameStyle() {
+    static QStyle* style = new ChildFrameStyle(0);
     return style;
 }
 
 // How far each cascaded window stands below and right of the one before: a title bar.
-int cascadeStep(const QWidget* w) {
-    return w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) +
-           w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
-}
+constexpr int kCascadeStep = kTitleBarHeight + kFrameWidth;
+
 }  // namespace
+
+TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget) {
+    TitleCaption caption;
+    // The whole caption, not the cut one the sub-window hands its style.
+    caption.text = widget ? widget->windowTitle() : bar.text;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    caption.rect = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, widget)
+                       .adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
+    caption.font = fitFont(titleFont(), caption.text, caption.rect.size(), Qt::AlignCenter);
+    return caption;
+}
+
+TitleCaption titleCaption(const QMdiSubWindow* sub) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.text = sub->windowTitle();
+    bar.icon = sub->windowIcon();
+    bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+    return titleCaption(bar, sub);
+}
+
+QFont titleFont() {
+    QFont font(formFamily());
+    font.setPointSizeF(9);
+    font.setBold(true);
+    return font;
+}
 
 MainFrame::MainFrame() : area_(new QMdiArea(this)) {
     current = this;
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
+    setWindowIcon(calcoraIcon());
     area_->setObjectName("area");
     // Closing a window activates the one that was active before it, as a dialog returns to its table.
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -83,15 +155,16 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
                  Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setStyle(childFrameStyle());
+    sub->setStyle(def.noControlBox ? borderlessFrameStyle() : childFrameStyle());
     sub->setObjectName(child->objectName() + "Frame");
     sub->setWindowTitle(child->windowTitle());
+    sub->setWindowIcon(child->windowIcon());
     // Ctrl+F4 closes only the windows whose File menu offers Close.
     if (QMenu* system = sub->systemMenu())
         for (QAction* a : system->actions()) a->setShortcuts({});
 
     // Placement: the frame's cascading default position, then the top edge and the outer size.
-    const int step = cascadeStep(sub);
+    const int step = kCascadeStep;
     const QSize outer(px(def.width), px(def.height));
     QPoint at(nextSlot_ * step, nextSlot_ * step);
     if (at.x() + outer.width() > area_->width() || at.y() + outer.height() > area_->height()) {
@@ -114,7 +187,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
 
 void MainFrame::arrange() {
     QMdiSubWindow* active = area_->activeSubWindow();
-    const int step = area_->subWindowList().isEmpty() ? 0 : cascadeStep(area_->subWindowList().front());
+    const int step = kCascadeStep;
     int slot = 0;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
         if (sub->isMinimized() || !sub->isVisible()) continue;

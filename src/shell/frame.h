@@ -2,13 +2,29 @@
 // child's menus, places new children and cascades them.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <functional>
 
+class QMdiSubWindow;
+class QStyleOptionTitleBar;
+
 namespace calcora {
 
 class ChildWindow;
+
+// A child window's title bar shows its caption whole: in the title font where it fits
+// between the icon and the buttons, narrower and then smaller where it would not.
+struct TitleCaption {
+    QString text;
+    QFont font;
+    QRect rect;  // where it is centred, in the title bar
+};
+inline constexpr int kCaptionMargin = 2;  // pixels kept clear at each end of the caption's room
+QFont titleFont();                        // Liberation Sans, bold, 9 points
+TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget);
+TitleCaption titleCaption(const QMdiSubWindow* sub);  // as the sub-window's bar draws it now
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

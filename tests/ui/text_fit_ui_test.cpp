@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 
 #include "conversions/core/temperature.h"
+#include "elements/core/elements.h"
 #include "elements/n.h"
 #include "formulas/core/area.h"
 #include "formulas/core/circle.h"
@@ -217,6 +218,21 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
         }
     }
     EXPECT_GT(resultLabels, 0);
+}
+
+// The card prints its lines with its own font from its left edge, one under the other,
+// above its Close button.
+TEST_F(TextFit, EveryElementCardLineIsWholeAboveTheCardsButton) {
+    ElementCard* card = loadCard();
+    const QFontMetrics metrics(card->font());
+    for (int number = 1; number <= 109; ++number) {
+        const std::vector<std::string> lines = cardLines(number);
+        for (const std::string& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), card->width())
+                << "element " << number << ": " << line;
+        EXPECT_LE(metrics.height() * static_cast<int>(lines.size()), card->button("Command1")->y())
+            << "element " << number;
+    }
 }
 
 TEST(TextFitStartUp, TheSplashTextsAreWhole) {

@@ -1,0 +1,11 @@
+// Calcora's icon, drawn from its SVG compiled into the program: on the frame, on every
+// window's title bar and in the desktop's window list.
+#pragma once
+
+#include <QIcon>
+
+namespace calcora {
+
+QIcon calcoraIcon();
+
+}  // namespace calcora

@@ -1,0 +1,218 @@
+// How the windows look on a desktop: Calcora's icon on every window, whole captions on
+// the title bars, controls inside their windows, and drawn lines that follow a dark palette.
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyle>
+
+#include "shell/icon.h"
+#include "shell/splash.h"
+#include "support/fixture.h"
+
+namespace calcora::testing {
+namespace {
+
+const char* const kForms[] = {
+    "Main",  "Conv1",      "Formum",     "Per",     "Util",   "Linear", "Linear1", "Weight", "Weight1",
+    "Temp",  "Temp1",      "different",  "different1", "different2", "Liquid", "Liquid1", "Tim", "Tim1",
+    "Area",  "Perimeter",  "Volume",     "Price",   "Circl",  "SciForm", "Sine",
+};
+
+QImage iconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class DesktopLook : public UiTest {
+protected:
+    ChildWindow* openAlone(const char* form) {
+        ChildWindow* w = open(form);
+        if (w && w->subWindow()->isMaximized()) w->subWindow()->showNormal();  // the periodic table
+        QApplication::processEvents();
+        return w;
+    }
+    void closeAll() {
+        for (const char* form : kForms)
+            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DesktopLook, EveryWindowAndTheFrameCarryCalcorasIcon) {
+    const QImage calcora = iconImage(calcoraIcon());
+    ASSERT_FALSE(calcoraIcon().isNull());
+    EXPECT_EQ(iconImage(frame->windowIcon()), calcora);
+    for (const char* form : kForms) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = openAlone(form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(iconImage(w->subWindow()->windowIcon()), calcora);
+        closeAll();
+    }
+}
+
+// The title bar as drawn: where the system menu sits, Calcora's orange and red keys
+// show, and nothing of the green of Qt's own logo.
+TEST_F(DesktopLook, TitleBarsShowCalcorasIconNotQtsLogo) {
+    for (const char* form : kForms) {
+        if (std::string(form) == "Main") continue;  // no control box: no icon in its bar
+        SCOPED_TRACE(form);
+        ChildWindow* w = openAlone(form);
+        QMdiSubWindow* sub = w->subWindow();
+        const int bar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        const QImage image = sub->grab(QRect(0, 0, bar, bar)).toImage();
+        bool calcoraKeys = false, qtGreen = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                calcoraKeys |= c.red() > 180 && c.blue() < 120 && c.red() - c.green() > 40;
+                qtGreen |= c.green() - c.red() > 60 && c.green() - c.blue() > 60;
+            }
+        EXPECT_TRUE(calcoraKeys);
+        EXPECT_FALSE(qtGreen);
+        closeAll();
+    }
+}
+
+TEST(SplashLook, TheSplashCarriesCalcorasIcon) {
+    const QImage calcora = iconImage(calcoraIcon());
+    bool seen = false;
+    MainFrame* started = startUp(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Form1" && w->isVisible()) {
+                seen = true;
+                EXPECT_EQ(iconImage(w->windowIcon()), calcora);
+            }
+    });
+    delete started;
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DesktopLook, TheElementCardCarriesCalcorasIcon) {
+    click(find("Main")->button("Command4"));
+    click(find("Per")->button("Command1"));  // "H" shows the card
+    QWidget* card = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "n" && w->isVisible()) card = w;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(iconImage(card->windowIcon()), iconImage(calcoraIcon()));
+}
+
+// Every caption stands whole between the icon and the buttons, in the title font itself:
+// none of the windows, the narrowest included, needs it narrower or smaller.
+TEST_F(DesktopLook, EveryCaptionFitsItsTitleBarWhole) {
+    for (const char* form : kForms) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = openAlone(form);
+        QMdiSubWindow* sub = w->subWindow();
+        const TitleCaption caption = titleCaption(sub);
+        EXPECT_EQ(caption.text, w->windowTitle());
+        EXPECT_EQ(caption.font, titleFont());
+        EXPECT_LE(QFontMetrics(caption.font).horizontalAdvance(caption.text), caption.rect.width());
+        EXPECT_GE(caption.rect.left(), 0);
+        EXPECT_LE(caption.rect.right(), sub->width() - 1);
+        closeAll();
+    }
+}
+
+// A caption too long for its bar is drawn narrower or smaller, never cut.
+TEST_F(DesktopLook, ACaptionTooLongForItsBarIsDrawnSmallerWhole) {
+    ChildWindow* w = openAlone("Liquid1");
+    QMdiSubWindow* sub = w->subWindow();
+    sub->setWindowTitle("Volume of a liquid in every unit");
+    const TitleCaption caption = titleCaption(sub);
+    EXPECT_EQ(caption.text, "Volume of a liquid in every unit");
+    EXPECT_TRUE(caption.font.pointSizeF() < titleFont().pointSizeF() || caption.font.stretch() < 100);
+    EXPECT_LE(QFontMetrics(caption.font).horizontalAdvance(caption.text), caption.rect.width());
+}
+
+// Every control lies inside its window's client area, so that it shows its whole border.
+TEST_F(DesktopLook, EveryControlLiesInsideItsWindow) {
+    for (const char* form : kForms) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = openAlone(form);
+        EXPECT_EQ(w->subWindow()->size(), QSize(px(w->def().width), px(w->def().height)));
+        for (const ControlDef& c : w->def().controls) {
+            // Laid out reaching past the window's own width of 1890 twips (left 1200, width 975).
+            if (std::string(form) == "Liquid1" && c.name == "Text1") continue;
+            const QRect r = w->control(c.name)->geometry();
+            EXPECT_TRUE(w->rect().contains(r)) << c.name << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                               << r.height() << " in " << w->width() << "x" << w->height();
+        }
+        closeAll();
+    }
+}
+
+// Sets a dark palette for the whole program for one test.
+class DarkPalette {
+public:
+    DarkPalette() : saved_(QApplication::palette()) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+QPoint middle(const LineDef& l) { return {px((l.x1 + l.x2) / 2), px((l.y1 + l.y2) / 2)}; }
+
+// A result window whose line follows the window's line colour in its print as well.
+const FormDef kLineProbe{
+    .name = "LineProbe",
+    .caption = "Probe",
+    .width = 3000,
+    .height = 3000,
+    .topEdge = true,
+    .menus = Menus::FileAndWindow,
+    .controls = {{Kind::Button, "Command1", "Close", 0, 1500, 900, 375}},
+    .lines = {{"Line1", 150, 600, 2400, 600}},
+    .closeControl = "Command1",
+    .print = PrintStyle::Image,
+};
+
+TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
+    DarkPalette dark;
+    registerWindow("LineProbe", [] { return new ChildWindow(kLineProbe); });
+    for (const char* form : {"Linear", "Weight", "different", "Liquid", "LineProbe", "Temp", "Area", "Per"}) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = openAlone(form);
+        const QColor text = w->palette().color(QPalette::WindowText);
+        ASSERT_GT(text.lightness(), 200);
+        const QImage screen = w->grab().toImage();
+        for (const LineDef& l : w->lines()) EXPECT_EQ(screen.pixelColor(middle(l)), text) << l.name;
+
+        if (w->def().print == PrintStyle::Image) {
+            script.images.clear();
+            script.copies.push_back(1);
+            w->action("mPrint")->trigger();
+            ASSERT_EQ(script.images.size(), 1u);
+            const QImage& paper = script.images[0].image;
+            const qreal scale = paper.devicePixelRatio();
+            for (const LineDef& l : w->lines())
+                EXPECT_LT(paper.pixelColor(middle(l) * scale).lightness(), 60) << l.name << " prints black";
+            const QImage after = w->grab().toImage();
+            for (const LineDef& l : w->lines()) EXPECT_EQ(after.pixelColor(middle(l)), text) << l.name << " after print";
+        }
+        closeAll();
+        if (ChildWindow* probe = find("LineProbe")) probe->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(DesktopLook, ALineGivenItsOwnColourKeepsItOnADarkPalette) {
+    DarkPalette dark;
+    ChildWindow* w = openAlone("Linear");
+    w->setLineColor("Line1", QColor(255, 0, 0));
+    const QImage screen = w->grab().toImage();
+    EXPECT_EQ(screen.pixelColor(middle(w->lines().front())), QColor(255, 0, 0));
+    w->setLineColor("Line1", QColor());  // back to the window's line colour
+    EXPECT_EQ(w->lineColor("Line1"), w->palette().color(QPalette::WindowText));
+}
+
+}  // namespace
+}  // namespace calcora::testing

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -162,24 +163,37 @@ void ChildWindow::setUpCopy() {
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, [this] { copyAll(); });
-    for (const ControlDef& c : def().controls) {
+    for (const ControlDef& c : def().controls)
         if (c.kind == Kind::TextBox) text(c.name)->installEventFilter(this);
-        if (c.kind != Kind::Label || !(c.flags & Result)) continue;
-        QLabel* value = label(c.name);
-        value->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(value, &QWidget::customContextMenuRequested, this,
-                [this, value](const QPoint& at) { showCopyMenu(value, at); });
-    }
 }
 
-void ChildWindow::showCopyMenu(QLabel* value, const QPoint& at) {
+// The value or answer label shown at this point of the window, the last in the table where
+// two overlap. Found by place, not by the control clicked: an empty label may lie over a value.
+QLabel* ChildWindow::resultAt(const QPoint& at) const {
+    const auto& controls = def().controls;
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+        if (c->kind != Kind::Label || !(c->flags & Result)) continue;
+        QLabel* l = label(c->name);
+        if (l->isVisible() && l->geometry().contains(at)) return l;
+    }
+    return nullptr;
+}
+
+void ChildWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Labels leave the event to their window; the text box keeps its own menu.
+    QLabel* value = fileDialog_ ? resultAt(event->pos()) : nullptr;
+    if (!value) return event->ignore();
+    showCopyMenu(value, event->globalPos());
+}
+
+void ChildWindow::showCopyMenu(QLabel* value, const QPoint& globalAt) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString shown = value->text();
     QAction* one = menu->addAction("Copy", menu, [shown] { QGuiApplication::clipboard()->setText(shown); });
     one->setEnabled(!shown.isEmpty());
     menu->addAction("Copy All", this, [this] { copyAll(); });
-    menu->popup(value->mapToGlobal(at));
+    menu->popup(globalAt);
 }
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -45,10 +45,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void setUpCopy();
-    void showCopyMenu(QLabel* value, const QPoint& at);
+    QLabel* resultAt(const QPoint& at) const;
+    void showCopyMenu(QLabel* value, const QPoint& globalAt);
     void imagePrint(int copies);
     void linePrint(int copies);
     void tell(const QString& text);

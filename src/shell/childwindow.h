@@ -45,12 +45,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void setUpCopy();
-    void showCopyMenu(QLabel* value, const QPoint& at);
+    QLabel* resultAt(const QPoint& at) const;
+    void showCopyMenu(QLabel* value, const QPoint& globalAt);
     void imagePrint(int copies);
     void linePrint(int copies);
+    void tell(const QString& text);
 
     QList<QMenu*> menus_;
     CommonDialog* fileDialog_ = nullptr;  // result windows only

@@ -28,11 +28,16 @@ std::vector<std::string_view> resultLabels(const ChildWindow* w) {
     return out;
 }
 
-// Right-clicks a label and returns the menu that pops up, or nullptr.
+// Right-clicks the middle of a label as the desktop does, at the control that lies on top
+// there (an empty label may overlap a value), and returns the menu that pops up, or nullptr.
 QMenu* rightClick(QWidget* label) {
-    const QPoint at = label->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
-    QApplication::sendEvent(label, &event);
+    QWidget* window = label->window();
+    const QPoint at = label->mapTo(window, label->rect().center());
+    QWidget* hit = window->childAt(at);
+    if (!hit) hit = window;
+    const QPoint local = hit->mapFrom(window, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, hit->mapToGlobal(local));
+    QApplication::sendEvent(hit, &event);
     QApplication::processEvents();
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
@@ -106,7 +111,13 @@ TEST_P(CopyTest, AnEmptyValueHasNothingToCopyAlone) {
 TEST_P(CopyTest, OtherLabelsOfferNoMenuAndTheMenusStayFileAndWindow) {
     for (const ControlDef& c : w->def().controls) {
         if (c.kind != Kind::Label || (c.flags & Result)) continue;
-        EXPECT_EQ(rightClick(w->label(c.name)), nullptr) << c.name;
+        // A point that also lies on a value is that value's.
+        const QPoint middle = w->label(c.name)->geometry().center();
+        bool onAValue = false;
+        for (std::string_view v : resultLabels(w)) onAValue |= w->label(v)->geometry().contains(middle);
+        if (!onAValue) {
+            EXPECT_EQ(rightClick(w->label(c.name)), nullptr) << c.name;
+        }
     }
     QStringList menus;
     for (const QMenu* m : w->menus()) menus << m->objectName();

@@ -45,8 +45,9 @@ public:
     }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
     std::optional<int> printDialog(QWidget*) override { return std::nullopt; }
-    bool printImage(const QImage&, const QSizeF&) override { return false; }
-    bool printLines(const QStringList&) override { return false; }
+    PrintFailure printImage(const QImage&, const QSizeF&, int) override { return QString("no printer"); }
+    PrintFailure printLines(const QStringList&) override { return QString("no printer"); }
+    void message(QWidget*, const QString&, const QString&) override {}
 };
 
 AnsweringDialogs answering;

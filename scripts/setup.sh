@@ -19,6 +19,7 @@ if [[ $need == test ]]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     desktop-file-utils appstream man-db lintian
+    clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
   )
 fi
 

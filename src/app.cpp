@@ -7,6 +7,7 @@
 #include "allwindows.h"
 #include "shell/frame.h"
 #include "shell/icon.h"
+#include "shell/nosettings.h"
 #include "shell/splash.h"
 
 namespace {
@@ -48,6 +49,7 @@ std::optional<int> answerArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
+    calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id

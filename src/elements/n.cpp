@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include "elements/core/elements.h"
 #include "shell/frame.h"
@@ -79,10 +80,34 @@ bool ElementCard::event(QEvent* event) {
     return handled;
 }
 
+int ElementCard::lineHeight() const { return QFontMetrics(font()).height(); }
+
 void ElementCard::printLines(const QStringList& lines) {
-    printed_ << lines;
-    setAccessibleDescription(printed_.join('\n'));
+    for (const QString& line : lines) {
+        if (shows(position_)) printed_.push_back({position_, line});
+        ++position_;
+    }
+    setAccessibleDescription(printed().join('\n'));
     update();
+}
+
+QStringList ElementCard::printed() const {
+    QStringList out;
+    for (const Printed& p : printed_) out << p.text;
+    return out;
+}
+
+// A card made smaller loses the lines below its new edge, as a surface printed on would.
+void ElementCard::keepWhatShows() {
+    const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
+    if (gone == printed_.end()) return;
+    printed_.erase(gone, printed_.end());
+    setAccessibleDescription(printed().join('\n'));
+}
+
+void ElementCard::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    keepWhatShows();
 }
 
 void ElementCard::paintEvent(QPaintEvent* event) {
@@ -90,12 +115,8 @@ void ElementCard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics(font());
-    int y = 0;
-    for (const QString& line : printed_) {
-        painter.drawText(0, y + metrics.ascent(), line);
-        y += metrics.height();
-    }
+    const int ascent = QFontMetrics(font()).ascent(), step = lineHeight();
+    for (const Printed& p : printed_) painter.drawText(0, p.line * step + ascent, p.text);
 }
 
 ElementCard* loadedCard() { return card.data(); }

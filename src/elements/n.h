@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "shell/form.h"
 
@@ -12,19 +13,31 @@ class ElementCard : public Form {
 public:
     ElementCard();
 
-    // Prints each line at the print position, which then moves down one line.
+    // Prints each line at the print position, which then moves down one line. The card keeps
+    // only the lines that can be seen: one printed below its bottom edge is gone at once.
     void printLines(const QStringList& lines);
-    // Everything printed since the card was loaded, in order.
-    const QStringList& printed() const { return printed_; }
+    // The printed lines the card shows, from its top; also its accessible description.
+    QStringList printed() const;
+    // Lines printed since the card was loaded: where the print position stands.
+    int printPosition() const { return position_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    struct Printed {
+        int line;  // lines from the top
+        QString text;
+    };
     void placeOuter();
+    int lineHeight() const;
+    bool shows(int line) const { return line * lineHeight() < height(); }
+    void keepWhatShows();
 
-    QStringList printed_;
+    std::vector<Printed> printed_;
+    int position_ = 0;
     bool placed_ = false;
 };
 

@@ -5,14 +5,16 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QSaveFile>
 #include <QShortcut>
 
 #include "shell/core/exportlines.h"
 #include "shell/dialogs.h"
 #include "shell/frame.h"
+#include "shell/resultfile.h"
 
 namespace calcora {
 namespace {
@@ -212,16 +214,12 @@ void ChildWindow::saveAs() {
     QByteArray bytes;
     for (const QString& line : exportLines()) bytes += line.toLatin1() + "\r\n";
 
-    // Written whole or not at all: a failure leaves an existing file as it was.
-    QSaveFile file(*name);
-    file.setDirectWriteFallback(true);
-    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a late flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
+    const bool replacing = QFileInfo(*name).isFile();
+    if (const auto why = writeResultFile(*name, bytes)) {
+        QString text = tr("The results were not saved to \"%1\": %2.").arg(QDir::toNativeSeparators(*name), *why);
+        if (replacing) text += "\n" + tr("The file there was left as it was.");
+        tell(text);
     }
-    file.commit();
 }
 
 void ChildWindow::print() {
@@ -247,15 +245,18 @@ void ChildWindow::imagePrint(int copies) {
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(width() * kTwipsPerPixel / 1440.0, height() * kTwipsPerPixel / 1440.0);
-    for (int i = 0; i < copies; ++i)
-        if (!dialogs().printImage(image, inches)) break;
+    if (const auto why = dialogs().printImage(image, inches, copies)) tell(tr("The window was not printed: %1.").arg(*why));
 }
 
 void ChildWindow::linePrint(int copies) {
     const QStringList lines = exportLines();
     QStringList document;
     for (int i = 0; i < copies; ++i) document << lines;
-    dialogs().printLines(document);
+    if (const auto why = dialogs().printLines(document)) tell(tr("The results were not printed: %1.").arg(*why));
 }
+
+// A failed file or print command says so, titled with the window's caption: a user who took
+// silence for success could close the window and lose its results.
+void ChildWindow::tell(const QString& text) { dialogs().message(this, windowTitle().trimmed(), text); }
 
 }  // namespace calcora

@@ -53,6 +53,7 @@ private:
     void showCopyMenu(QLabel* value, const QPoint& globalAt);
     void imagePrint(int copies);
     void linePrint(int copies);
+    void tell(const QString& text);
 
     QList<QMenu*> menus_;
     CommonDialog* fileDialog_ = nullptr;  // result windows only

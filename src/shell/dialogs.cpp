@@ -1,12 +1,16 @@
-// The Qt implementation of the modal dialogs and the printer.
+// The Qt implementation of the modal dialogs, the printer and the failure message.
 #include "shell/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
+
+#include "shell/resultfile.h"
 
 namespace calcora {
 namespace {
@@ -61,32 +65,56 @@ public:
         return copies < 1 ? 1 : copies;
     }
 
-    bool printImage(const QImage& image, const QSizeF& inches) override {
-        QPainter painter;
-        if (!painter.begin(&printer_)) return false;
-        const double dpi = printer_.resolution();
-        painter.drawImage(QRectF(0, 0, inches.width() * dpi, inches.height() * dpi), image);
-        return painter.end();
+    PrintFailure printImage(const QImage& image, const QSizeF& inches, int copies) override {
+        const bool toFile = !printer_.outputFileName().isEmpty();
+        const int jobs = toFile ? 1 : copies, pages = toFile ? copies : 1;
+        for (int job = 0; job < jobs; ++job) {
+            QPainter painter;
+            if (!painter.begin(&printer_)) return why(false);
+            const double dpi = printer_.resolution();
+            for (int page = 0; page < pages; ++page) {
+                if (page > 0 && !printer_.newPage()) return why(true);
+                painter.drawImage(QRectF(0, 0, inches.width() * dpi, inches.height() * dpi), image);
+            }
+            if (!painter.end()) return why(true);
+        }
+        return std::nullopt;
     }
 
-    bool printLines(const QStringList& lines) override {
+    PrintFailure printLines(const QStringList& lines) override {
         QPainter painter;
-        if (!painter.begin(&printer_)) return false;
+        if (!painter.begin(&printer_)) return why(false);
         const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
         const int step = painter.fontMetrics().lineSpacing();
         int y = painter.fontMetrics().ascent();
         for (const QString& line : lines) {
             if (y > page.height()) {
-                if (!printer_.newPage()) return false;
+                if (!printer_.newPage()) return why(true);
                 y = painter.fontMetrics().ascent();
             }
             painter.drawText(0, y, line);
             y += step;
         }
-        return painter.end();
+        if (!painter.end()) return why(true);
+        return std::nullopt;
+    }
+
+    void message(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box.exec();
     }
 
 private:
+    // Why printing failed: the file printed to cannot be written, or the printer's own trouble.
+    QString why(bool started) const {
+        const QString file = printer_.outputFileName();
+        if (!file.isEmpty())
+            return QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), whyNotWritable(file));
+        if (printer_.printerName().isEmpty()) return "There is no printer";
+        return QString(started ? "The printer \"%1\" reported an error" : "The printer \"%1\" could not be started")
+            .arg(printer_.printerName());
+    }
+
     QPrinter printer_{QPrinter::HighResolution};
 };
 

@@ -1,5 +1,6 @@
 // Every modal interaction with the desktop goes through this interface: the
-// input box, the file-save dialog, the print dialog and the printer. The Qt
+// input box, the file-save dialog, the print dialog, the printer and the
+// message that tells of a failed command. The Qt
 // implementation is the default; tests install a scripted one.
 #pragma once
 
@@ -25,10 +26,15 @@ public:
                                                 const QString& lastName) = 0;
     // The number of copies, or nothing on Cancel; the printer chosen is the one printed on.
     virtual std::optional<int> printDialog(QWidget* parent) = 0;
-    // One print job of one image at its physical size. False when printing failed.
-    virtual bool printImage(const QImage& image, const QSizeF& sizeInInches) = 0;
+    // Printing: nothing when it worked, else why it failed.
+    using PrintFailure = std::optional<QString>;
+    // `copies` copies of one image at its physical size: one print job each on a printer, one
+    // page each of one document when printing to a file (a job of its own would replace the file).
+    virtual PrintFailure printImage(const QImage& image, const QSizeF& sizeInInches, int copies) = 0;
     // One print document of lines of text in the printer's default font.
-    virtual bool printLines(const QStringList& lines) = 0;
+    virtual PrintFailure printLines(const QStringList& lines) = 0;
+    // Tells the user what failed and why; returns when the user has closed the message.
+    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 Dialogs& dialogs();

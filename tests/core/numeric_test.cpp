@@ -41,6 +41,8 @@ TEST(NumericConverter, ResultsForTypicalAndEdgeValues) {
         {-2147483649.0, nullptr, nullptr, nullptr, nullptr, "Overflow", "2147483649", "OverFlow"},
         {HUGE_VAL, "Overflow", "Overflow", "Overflow", nullptr, "Overflow", "Overflow", "OverFlow"},
         {-HUGE_VAL, "Overflow", "Overflow", "Overflow", nullptr, "Overflow", "Overflow", "OverFlow"},
+        // No typed text reads as NaN, but the results stay defined for one (no cast of a NaN to an integer).
+        {std::nan(""), "Overflow", "Overflow", "Overflow", "Overflow", "Overflow", "Overflow", "OverFlow"},
     };
     for (const Case& c : cases) {
         const NumericResults r = numericResults(c.x);

@@ -44,6 +44,12 @@ QStringList linesOf(int atomicNumber) {
     return out;
 }
 
+// The first of `printed` that the card can show: those that start above its bottom edge.
+QStringList shownOn(ElementCard* card, const QStringList& printed) {
+    const int step = QFontMetrics(card->font()).height();
+    return printed.mid(0, (card->height() + step - 1) / step);
+}
+
 int numberOf(const QString& symbol) { return atomicNumberOf(*elementBySymbol(symbol.toStdString())); }
 
 // What a screen reader is told the card says.
@@ -167,10 +173,45 @@ TEST_F(PeriodicTable, EveryButtonPrintsTheElementOfItsCaption) {
             ElementCard* card = loadedCard();
             ASSERT_NE(card, nullptr);
             const QStringList expected = linesOf(numberOf(kSymbols[r][c]));
-            EXPECT_EQ(card->printed().mid(card->printed().size() - expected.size()), expected) << name.toStdString();
+            EXPECT_EQ(card->printed(), shownOn(card, expected)) << name.toStdString();
             EXPECT_EQ(expected[1], QString("Symbol: ") + kSymbols[r][c]);
+            click(card->button("Command1"));  // a fresh card for the next element
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-    EXPECT_EQ(loadedCard()->printed().size(), 103 * 11 + 6 * 15);
+}
+
+// A click costs the same however many came before: the card keeps, paints and tells a
+// screen reader only the lines above its bottom edge, while the print position goes on.
+TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
+    ChildWindow* w = table();
+    QStringList printed;
+    for (int i = 0; i < 3000; ++i) {
+        const char* symbol = i % 2 ? "Li" : "Unq";
+        clickElement(w, symbol);
+        printed << linesOf(numberOf(symbol));
+    }
+    ElementCard* card = loadedCard();
+    const QStringList shown = shownOn(card, printed);
+    ASSERT_LT(shown.size(), 30);
+    EXPECT_EQ(card->printed(), shown);
+    EXPECT_EQ(spoken(card), shown.join('\n'));
+    EXPECT_EQ(card->printPosition(), printed.size());
+}
+
+TEST_F(PeriodicTable, AShrunkCardLosesTheLinesBelowItsNewEdge) {
+    ChildWindow* w = table();
+    clickElement(w, "H");
+    ElementCard* card = loadedCard();
+    const int step = QFontMetrics(card->font()).height();
+    card->resize(card->width(), 3 * step);
+    QApplication::processEvents();
+    EXPECT_EQ(card->printed(), linesOf(1).mid(0, 3));
+    EXPECT_EQ(spoken(card), linesOf(1).mid(0, 3).join('\n'));
+    card->resize(card->width(), 20 * step);
+    QApplication::processEvents();
+    EXPECT_EQ(card->printed(), linesOf(1).mid(0, 3));
+    clickElement(w, "Li");  // the print position stayed below the lost lines
+    EXPECT_EQ(card->printed(), linesOf(1).mid(0, 3) + linesOf(3).mid(0, 9));
 }
 
 TEST_F(PeriodicTable, LinesLeadToTheLanthanideAndActinideRows) {
@@ -231,9 +272,12 @@ TEST_F(PeriodicTable, NextElementPrintsBelowThePreviousOne) {
     clickElement(w, "H");
     clickElement(w, "Li");
     ElementCard* card = loadedCard();
-    EXPECT_EQ(card->printed(), linesOf(1) + linesOf(3));
-    EXPECT_EQ(spoken(card), (linesOf(1) + linesOf(3)).join('\n'));
-    EXPECT_EQ(card->frameGeometry().size(), QSize(px(4200), px(4425)));  // neither grows nor scrolls
+    // Lines below the bottom edge are not seen: the card neither grows nor scrolls.
+    const QStringList shown = shownOn(card, linesOf(1) + linesOf(3));
+    EXPECT_EQ(card->printed(), shown);
+    EXPECT_EQ(spoken(card), shown.join('\n'));
+    EXPECT_EQ(card->printPosition(), 22);
+    EXPECT_EQ(card->frameGeometry().size(), QSize(px(4200), px(4425)));
 }
 
 TEST_F(PeriodicTable, ElementClickBringsTheCardToTheFront) {
@@ -320,8 +364,8 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     EXPECT_FALSE(card->isVisible());
     clickElement(w, "Li");  // the print position stayed where it was
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->printed(), linesOf(1) + linesOf(3));
-    EXPECT_EQ(spoken(card), (linesOf(1) + linesOf(3)).join('\n'));
+    EXPECT_EQ(card->printed(), shownOn(card, linesOf(1) + linesOf(3)));
+    EXPECT_EQ(spoken(card), shownOn(card, linesOf(1) + linesOf(3)).join('\n'));
 }
 
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {

@@ -428,6 +428,18 @@ TEST_P(FormulaWindowTest, LinePrintPutsEveryCopyIntoOneDocument) {
     w->action("mPrint")->trigger();
     EXPECT_EQ(script.documents.size(), 1u);
     EXPECT_EQ(script.printDialogs, 3);
+    EXPECT_TRUE(script.messages.empty());
+}
+
+TEST_P(FormulaWindowTest, AFailedLinePrintSaysWhy) {
+    ChildWindow* w = window();
+    script.printerFails = true;
+    script.copies = {2};
+    w->action("mPrint")->trigger();
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].title, QString(GetParam().caption).trimmed());
+    EXPECT_EQ(script.messages[0].text, "The results were not printed: The printer reported an error.");
+    EXPECT_NE(find(GetParam().form), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWindowTest, ::testing::ValuesIn(kWindows),

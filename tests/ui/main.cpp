@@ -1,11 +1,16 @@
-// Runs the widget tests inside one application object, with every window registered.
+// Runs the widget tests inside one application object, with every window registered, in a
+// home folder of their own and with settings kept for this run only, as the program keeps them.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "allwindows.h"
+#include "shell/nosettings.h"
+#include "../support/private_home.h"
 
 int main(int argc, char** argv) {
+    const calcora::testing::PrivateHome home;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     calcora::registerAllWindows();
     ::testing::InitGoogleTest(&argc, argv);

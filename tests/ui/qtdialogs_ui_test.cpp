@@ -4,9 +4,14 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
-#include <memory>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <functional>
 
 #include "support/fixture.h"
 
@@ -15,43 +20,49 @@ using namespace calcora::testing;
 
 namespace {
 
-// Runs `answer` on the modal dialog as soon as it shows. A dialog that is still open two
-// seconds after its answer, or that never shows within five, is rejected, so that a fault
-// fails the test instead of leaving it waiting for a person.
+// Runs `command`, which shows a modal dialog, and answers that dialog with `answer` from inside
+// the dialog's own event loop as soon as it shows. The answer must close the dialog: one it
+// leaves open is rejected and fails the test, and so does a command that shows no dialog.
+// Nothing waits for a time: the dialog's show is the signal.
 template <typename Dialog>
-void whenShown(std::function<void(Dialog*)> answer) {
-    struct State {
-        bool answered = false;
-        QPointer<QDialog> dialog;
-        int ticks = 0;
-    };
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto state = std::make_shared<State>();
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, state] {
-        ++state->ticks;
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!state->answered) {
-            if (auto* d = qobject_cast<Dialog*>(modal)) {
-                state->answered = true;
-                state->dialog = d;
-                state->ticks = 0;
-                answer(d);
-                return;
+class Answering : public QObject {
+public:
+    explicit Answering(std::function<void(Dialog*)> answer) : answer_(std::move(answer)) {
+        qApp->installEventFilter(this);
+    }
+    ~Answering() override { qApp->removeEventFilter(this); }
+    bool answered() const { return answered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !seen_)
+            if (auto* d = qobject_cast<Dialog*>(watched)) {
+                seen_ = true;
+                QMetaObject::invokeMethod(this, [this, d = QPointer<Dialog>(d)] { answer(d); }, Qt::QueuedConnection);
             }
+        return false;
+    }
+
+private:
+    void answer(QPointer<Dialog> d) {
+        if (!d) return;
+        answer_(d);
+        answered_ = true;
+        if (d && d->isVisible()) {
+            ADD_FAILURE() << "a dialog stayed open: " << d->windowTitle().toStdString();
+            d->reject();
         }
-        const bool closed = state->answered && (state->dialog.isNull() || modal != state->dialog.data());
-        const bool stuck = !closed && state->ticks > (state->answered ? 200 : 500);
-        if (stuck && modal) {
-            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
-            modal->reject();
-        }
-        if (closed || stuck) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    }
+
+    std::function<void(Dialog*)> answer_;
+    bool seen_ = false, answered_ = false;
+};
+
+template <typename Dialog>
+void answer(std::function<void(Dialog*)> answer, const std::function<void()>& command) {
+    Answering<Dialog> answering(std::move(answer));
+    command();
+    EXPECT_TRUE(answering.answered()) << "no dialog showed";
 }
 
 class QtDialogs : public UiTest {
@@ -63,46 +74,83 @@ protected:
 };
 
 TEST_F(QtDialogs, InputBoxShowsPromptAndTitleAndReturnsTheText) {
-    QString prompt, title;
-    whenShown<QInputDialog>([&](QInputDialog* d) {
-        prompt = d->labelText();
-        title = d->windowTitle();
-        d->setTextValue("2.5");
-        d->accept();
-    });
-    EXPECT_EQ(dialogs().inputBox(frame, "Enter Radius Value", "Circle", ""), "2.5");
+    QString prompt, title, typed;
+    answer<QInputDialog>(
+        [&](QInputDialog* d) {
+            prompt = d->labelText();
+            title = d->windowTitle();
+            d->setTextValue("2.5");
+            d->accept();
+        },
+        [&] { typed = dialogs().inputBox(frame, "Enter Radius Value", "Circle", ""); });
+    EXPECT_EQ(typed, "2.5");
     EXPECT_EQ(prompt, "Enter Radius Value");
     EXPECT_EQ(title, "Circle");
 }
 
 TEST_F(QtDialogs, InputBoxCancelReturnsEmptyText) {
-    whenShown<QInputDialog>([](QInputDialog* d) {
-        d->setTextValue("7");
-        d->reject();
-    });
-    EXPECT_EQ(dialogs().inputBox(frame, "Enter Psi Value: ", "Psi<>Pa", ""), "");
+    QString typed = "not asked";
+    answer<QInputDialog>(
+        [](QInputDialog* d) {
+            d->setTextValue("7");
+            d->reject();
+        },
+        [&] { typed = dialogs().inputBox(frame, "Enter Psi Value: ", "Psi<>Pa", ""); });
+    EXPECT_EQ(typed, "");
+}
+
+// The file name is typed into the dialog's name field, as a user would; selectFile() would leave
+// the field alone whenever it already had the keyboard focus.
+void typeFileName(QFileDialog* d, const QString& path) {
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
 }
 
 TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     ChildWindow* util = open("Util");
     type(util->text("Text1"), "255");
     const QString path = dir.filePath("real.txt");
-    whenShown<QFileDialog>([&](QFileDialog* d) {
-        d->selectFile(path);
-        static_cast<QDialog*>(d)->accept();
-    });
-    util->saveAs();
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            typeFileName(d, path);
+            static_cast<QDialog*>(d)->accept();
+        },
+        [&] { util->saveAs(); });
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Hexadecimal:  FF\r\n"));
 
     QString offered;
-    whenShown<QFileDialog>([&](QFileDialog* d) {
-        offered = d->selectedFiles().value(0);
-        d->reject();
-    });
-    util->saveAs();
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            offered = d->selectedFiles().value(0);
+            d->reject();
+        },
+        [&] { util->saveAs(); });
     EXPECT_EQ(offered, path);
+}
+
+// Qt's file dialog keeps its history and last folder in QtProject.conf when it closes: Calcora
+// remembers nothing between runs, so nothing lands in the user's configuration folders.
+TEST_F(QtDialogs, TheFileDialogLeavesNothingInTheConfigurationFolders) {
+    ChildWindow* util = open("Util");
+    const QString path = dir.filePath("history.txt");
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            typeFileName(d, path);
+            static_cast<QDialog*>(d)->accept();
+        },
+        [&] { util->saveAs(); });
+    ASSERT_TRUE(QFile::exists(path));
+    const QString home = qEnvironmentVariable("HOME"), config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    for (const QString& folder : {config, home + "/.config"}) {
+        EXPECT_FALSE(QFile::exists(folder + "/QtProject.conf")) << folder.toStdString();
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << folder.toStdString();
+    }
+    const QString settings = QSettings(QSettings::UserScope, "QtProject").fileName();
+    EXPECT_FALSE(settings.startsWith(config) || settings.startsWith(home + "/.config")) << settings.toStdString();
 }
 
 TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
@@ -111,20 +159,71 @@ TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QStringList types, listed;
-    whenShown<QFileDialog>([&](QFileDialog* d) {
-        auto* combo = d->findChild<QComboBox*>("fileTypeCombo");
-        for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
-        d->setDirectory(dir.path());
-        auto* view = d->findChild<QListView*>("listView");
-        for (int wait = 0; view && wait < 200 && view->model()->rowCount(view->rootIndex()) < 2; ++wait) QTest::qWait(10);
-        for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
-            listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
-        d->reject();
-    });
-    open("Linear")->saveAs();
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            auto* combo = d->findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
+            d->setDirectory(dir.path());
+            auto* view = d->findChild<QListView*>("listView");
+            // The folder is read in the background: wait until both files are listed (or give up).
+            if (view && !QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 10000))
+                ADD_FAILURE() << "the folder's files were never listed";
+            for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
+                listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            d->reject();
+        },
+        [&] { open("Linear")->saveAs(); });
     EXPECT_EQ(types, QStringList({"Text (*.*)"}));
     listed.sort();
     EXPECT_EQ(listed, QStringList({"notes", "old.txt"}));
+}
+
+TEST_F(QtDialogs, AFailedSaveShowsAWarningWithTheFileAndTheReason) {
+    ChildWindow* util = open("Util");
+    const QString path = dir.filePath("missing/out.txt");
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    answer<QFileDialog>(
+        [&](QFileDialog* d) {
+            typeFileName(d, path);
+            static_cast<QDialog*>(d)->accept();
+        },
+        [&] {
+            answer<QMessageBox>(
+                [&](QMessageBox* box) {
+                    title = box->windowTitle();
+                    text = box->text();
+                    icon = box->icon();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                [&] { util->saveAs(); });
+        });
+    EXPECT_EQ(title, "Numeric Converter");
+    EXPECT_TRUE(text.startsWith("The results were not saved to \"" + path + "\": ")) << text.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Printing to a file: every copy is a page of the one document, none replaces another.
+TEST_F(QtDialogs, ImagePrintToAFilePutsEveryCopyOnAPageOfOneDocument) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "255");
+    const QString path = dir.filePath("copies.pdf");
+    answer<QPrintDialog>(
+        [&](QPrintDialog* d) {
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(path);
+            d->printer()->setCopyCount(3);
+            if (auto* name = d->findChild<QLineEdit*>("filename")) name->setText(path);
+            if (auto* copies = d->findChild<QSpinBox*>("copies")) copies->setValue(3);
+            d->accept();
+        },
+        [&] { util->print(); });
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);  // page objects, not the page tree
+    EXPECT_TRUE(util->button("Command2")->isVisible());
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "shell/splash.h"
 #include "support/fixture.h"
@@ -373,17 +378,130 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old contents\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.txt"}));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].title, "Numeric Converter");
+    EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " + strerror(EFBIG) +
+                                           ".\nThe file there was left as it was.");
     EXPECT_NE(find("Util"), nullptr);
     type(util->text("Text1"), "0");
     EXPECT_EQ(util->label("Label18")->text(), "10");
 }
 
-TEST_F(SaveAs, AFolderThatCannotHoldTheFileEndsSilently) {
+TEST_F(SaveAs, AMissingFolderIsReportedAndNothingIsWritten) {
     ChildWindow* util = open("Util");
-    script.saveNames.push_back(dir.filePath("missing/folder/out.txt"));
+    const QString path = dir.filePath("missing/folder/out.txt");
+    script.saveNames.push_back(path);
     util->saveAs();
     EXPECT_NE(find("Util"), nullptr);
-    EXPECT_FALSE(QFile::exists(dir.filePath("missing/folder/out.txt")));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].title, "Numeric Converter");
+    EXPECT_TRUE(script.messages[0].text.startsWith("The results were not saved to \"" + path + "\": "))
+        << script.messages[0].text.toStdString();
+    EXPECT_TRUE(script.messages[0].text.contains(strerror(ENOENT))) << script.messages[0].text.toStdString();
+}
+
+TEST_F(SaveAs, ASavedFileSaysNothing) {
+    saveAs(open("Util"));
+    EXPECT_TRUE(script.messages.empty());
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+// A file the user (or, run as root, anyone) may read but nobody may write: refused, left as it was.
+TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
+    for (mode_t mode : {0444, 0400, 0555}) {
+        const QString path = dir.filePath(QString("read-only-%1").arg(mode, 0, 8));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents\r\n");
+        old.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        script.messages.clear();
+        ChildWindow* util = open("Util");
+        script.saveNames.push_back(path);
+        util->saveAs();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old contents\r\n") << mode;
+        old.close();
+        EXPECT_EQ(statOf(path).st_mode & 07777, mode);
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " +
+                                               (geteuid() == 0 ? QString("The file is read-only") : strerror(EACCES)) +
+                                               ".\nThe file there was left as it was.");
+    }
+}
+
+TEST_F(SaveAs, ReplacingAFileKeepsItsPermissionBitsAndOwner) {
+    ChildWindow* util = open("Util");
+    const bool root = geteuid() == 0;
+    for (mode_t mode : {0600, 0640, 0604, 0664, 0755, 0200}) {
+        const QString path = dir.filePath(QString("kept-%1").arg(mode, 0, 8));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(500, 'x'));
+        old.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        // Run as root, the file belongs to someone else, who keeps it.
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const struct stat before = statOf(path);
+        script.saveNames.push_back(path);
+        util->saveAs();
+        const struct stat after = statOf(path);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid) << mode;
+        EXPECT_EQ(after.st_gid, before.st_gid) << mode;
+        QFile now(path);
+        if (mode & S_IRUSR || root) {
+            ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(now.readAll().startsWith("Sine:  \r\n")) << mode;
+        }
+    }
+    EXPECT_TRUE(script.messages.empty());
+}
+
+// Something that is not a regular file is never replaced by one: it is written into, or the
+// command fails with a message.
+TEST_F(SaveAs, ADeviceOrPipeIsWrittenIntoOrReportedButNeverReplaced) {
+    const QString pipe = dir.filePath("pipe"), folder = dir.filePath("folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        QString path;
+        mode_t type;
+        int error;  // 0: written
+    };
+    std::vector<Case> cases = {{pipe, S_IFIFO, ENXIO}, {folder, S_IFDIR, EISDIR}};
+    // Devices of their own, so that no fault can touch the system's /dev/null; only the
+    // superuser may make them (a full device stands for a full disk).
+    const QString null = dir.filePath("null"), full = dir.filePath("full");
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({null, S_IFCHR, 0});
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        cases.push_back({full, S_IFCHR, ENOSPC});
+    ChildWindow* util = open("Util");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        script.messages.clear();
+        script.saveNames.push_back(c.path);
+        util->saveAs();
+        EXPECT_EQ(statOf(c.path).st_mode & S_IFMT, c.type);
+        if (c.error == 0) {
+            EXPECT_TRUE(script.messages.empty());
+        } else {
+            ASSERT_EQ(script.messages.size(), 1u);
+            EXPECT_EQ(script.messages[0].text,
+                      "The results were not saved to \"" + c.path + "\": " + strerror(c.error) + ".");
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+              static_cast<qsizetype>(cases.size()));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(Util, RecomputesOncePerKeystroke) {
     EXPECT_EQ(seen, QStringList({"1", "10", "100", "1000"}));
 }
 
-TEST_F(Util, ImagePrintPrintsOneJobPerCopyAndRestoresTheLook) {
+TEST_F(Util, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
     type(w->text("Text1"), "255");
     const QPalette before = w->palette();
     script.copies.push_back(3);
@@ -113,6 +113,9 @@ TEST_F(Util, AFailingPrinterStillRestoresTheLook) {
     EXPECT_TRUE(w->text("Text1")->isVisible());
     EXPECT_EQ(w->palette().color(QPalette::Window), background);
     EXPECT_NE(find("Util"), nullptr);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].title, "Numeric Converter");
+    EXPECT_EQ(script.messages[0].text, "The window was not printed: The printer reported an error.");
 }
 
 TEST_F(Util, CancelledPrintPrintsNothing) {

@@ -32,7 +32,8 @@ NumericResults numericResults(double x) {
         r.cosine = formatNumber(std::cos(x));
         r.tangent = formatNumber(std::tan(x));
         const double whole = roundHalfEven(x);
-        r.hexadecimal = whole < -2147483648.0 ? "Overflow" : hexadecimal(static_cast<long long>(whole));
+        // Written so that a NaN, which no integer can hold, also answers "Overflow".
+        r.hexadecimal = !(whole >= -2147483648.0) ? "Overflow" : hexadecimal(static_cast<long long>(whole));
     }
     r.arcTangent = formatNumber(std::atan(x));
     r.absolute = formatNumber(std::fabs(x));
@@ -40,7 +41,7 @@ NumericResults numericResults(double x) {
         r.rounded = "OverFlow";
     } else {
         const double whole = roundHalfEven(x);
-        r.rounded = whole < -32768 ? "OverFlow" : formatNumber(whole);
+        r.rounded = !(whole >= -32768) ? "OverFlow" : formatNumber(whole);
     }
     return r;
 }

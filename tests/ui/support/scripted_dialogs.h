@@ -16,6 +16,10 @@ struct AskedInput {
     QString prompt, title, defaultText;
 };
 
+struct Message {
+    QString title, text;
+};
+
 struct PrintedImage {
     QImage image;
     QSizeF inches;
@@ -35,8 +39,9 @@ public:
     std::vector<AskedInput> asked;
     std::vector<QString> saveFilters, saveOffered;
     int printDialogs = 0;
-    std::vector<PrintedImage> images;  // one per print job
+    std::vector<PrintedImage> images;  // one per printed copy
     std::vector<QStringList> documents;
+    std::vector<Message> messages;
 
     QString inputBox(QWidget*, const QString& prompt, const QString& title, const QString& def) override {
         asked.push_back({prompt, title, def});
@@ -65,16 +70,17 @@ public:
         copies.pop_front();
         return answer;
     }
-    bool printImage(const QImage& image, const QSizeF& inches) override {
-        if (printerFails) return false;
-        images.push_back({image, inches});
-        return true;
+    PrintFailure printImage(const QImage& image, const QSizeF& inches, int copies) override {
+        if (printerFails) return QString("The printer reported an error");
+        for (int i = 0; i < copies; ++i) images.push_back({image, inches});
+        return std::nullopt;
     }
-    bool printLines(const QStringList& lines) override {
-        if (printerFails) return false;
+    PrintFailure printLines(const QStringList& lines) override {
+        if (printerFails) return QString("The printer reported an error");
         documents.push_back(lines);
-        return true;
+        return std::nullopt;
     }
+    void message(QWidget*, const QString& title, const QString& text) override { messages.push_back({title, text}); }
 };
 
 }  // namespace calcora::testing

@@ -1,0 +1,16 @@
+// Settings of this run only.
+#include "shell/nosettings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace calcora {
+
+void keepSettingsForThisRunOnly() {
+    static QTemporaryDir folder;  // removed at the end of the program
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, folder.isValid() ? folder.path() : QString());
+}
+
+}  // namespace calcora

@@ -1,0 +1,11 @@
+// Calcora remembers nothing from one run to the next. What Qt itself would keep in the user's
+// configuration folder (the file dialog's history and last folder, in QtProject.conf) goes to
+// a folder of this run instead, removed when the program ends.
+#pragma once
+
+namespace calcora {
+
+// Call once, before anything reads or writes settings.
+void keepSettingsForThisRunOnly();
+
+}  // namespace calcora

@@ -55,7 +55,7 @@ const std::array<std::string, kLastButton + 1>& buttonNames() {
     return names;
 }
 
-const FormDef& perForm() {
+const FormDef& periodicTableForm() {
     static const FormDef def = [] {
         FormDef d{
             .name = "Per",
@@ -83,8 +83,8 @@ const FormDef& perForm() {
     return def;
 }
 
-ChildWindow* makePer() {
-    auto* w = new ChildWindow(perForm());
+ChildWindow* makePeriodicTable() {
+    auto* w = new ChildWindow(periodicTableForm());
     w->openMaximized = true;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -106,6 +106,6 @@ ChildWindow* makePer() {
 
 }  // namespace
 
-void registerPer() { registerWindow("Per", makePer); }
+void registerPeriodicTable() { registerWindow("Per", makePeriodicTable); }
 
 }  // namespace calcora

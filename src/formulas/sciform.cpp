@@ -10,7 +10,7 @@
 namespace calcora {
 namespace {
 
-const FormDef kSciForm{
+const FormDef kScientific{
     .name = "SciForm",
     .caption = "Scientific",
     .width = 4680,
@@ -68,7 +68,7 @@ const FormDef kSciForm{
                  {"Label20", "Label23"}},
 };
 
-const PanelDef kSciFormPanel{
+const PanelDef kScientificPanel{
     .rows = {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
     .clearOrder = {"Label12", "Label15", "Label14", "Label13", "Label16", "Label19", "Label18", "Label17",
                    "Label20"},
@@ -76,14 +76,14 @@ const PanelDef kSciFormPanel{
     .answerLabel = "Label20",
 };
 
-ChildWindow* makeSciForm() {
-    auto* w = new ChildWindow(kSciForm);
-    wireFormulas(*w, kSciFormPanel, scientificFormulas());
+ChildWindow* makeScientific() {
+    auto* w = new ChildWindow(kScientific);
+    wireFormulas(*w, kScientificPanel, scientificFormulas());
     return w;
 }
 
 }  // namespace
 
-void registerSciForm() { registerWindow("SciForm", makeSciForm); }
+void registerScientific() { registerWindow("SciForm", makeScientific); }
 
 }  // namespace calcora

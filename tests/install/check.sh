@@ -79,7 +79,7 @@ package)
     grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libc6; do
+  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
     grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
   done
   lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"

@@ -180,7 +180,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     if (def.fixedBorder) sub->setFixedSize(outer);
 
     if (child->onLoad) child->onLoad();
-    if (child->openMaximized) sub->showMaximized();
+    if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
     child->focusOpening();

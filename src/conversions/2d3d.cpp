@@ -85,10 +85,10 @@ const FormDef kDifferent{
     }),
     .lines = join<LineDef>({
         // The square boxes have no left edge: they start at the window's left border.
-        boxLines({"", "Line2", "Line3", "Line4", "Line5"}, 0, 720, 3480, 3480, 240, 1080),
-        boxLines({"", "Line7", "Line8", "Line9", "Line10"}, 0, 3840, 3480, 5760, 240, 1080),
-        boxLines({"Line11", "Line12", "Line13", "Line14", "Line15"}, 3840, 720, 7320, 3480, 4080, 4920),
-        boxLines({"Line16", "Line17", "Line18", "Line19", "Line20"}, 3840, 3840, 7320, 5760, 4080, 4920),
+        frameLines({0, 720, 3480, 3480, 240, 1080}, FrameTrace::LeftFirst, {"", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 3840, 3480, 5760, 240, 1080}, FrameTrace::LeftFirst, {"", "Line7", "Line8", "Line9", "Line10"}),
+        frameLines({3840, 720, 7320, 3480, 4080, 4920}, FrameTrace::LeftFirst, {"Line11", "Line12", "Line13", "Line14", "Line15"}),
+        frameLines({3840, 3840, 7320, 5760, 4080, 4920}, FrameTrace::LeftFirst, {"Line16", "Line17", "Line18", "Line19", "Line20"}),
     }),
     .closeControl = "Command1",
     .print = PrintStyle::Image,

@@ -1,9 +1,6 @@
 // The conversion table window and its value-entry dialog, shared by every table tool.
 #include "conversions/conversiontable.h"
 
-#include <set>
-#include <string>
-
 #include "shell/core/numbers.h"
 #include "shell/windows.h"
 
@@ -28,19 +25,6 @@ std::vector<ControlDef> optionRows(std::span<const UnitRow> rows, int top, int l
     return out;
 }
 
-std::vector<LineDef> boxLines(const std::array<std::string_view, 5>& names, int left, int top, int right, int bottom,
-                              int gapFrom, int gapTo) {
-    const LineDef edges[5] = {
-        {names[0], left, top, left, bottom},    {names[1], left, top, gapFrom, top},
-        {names[2], gapTo, top, right, top},     {names[3], right, top, right, bottom},
-        {names[4], left, bottom, right, bottom},
-    };
-    std::vector<LineDef> out;
-    for (const LineDef& e : edges)
-        if (!e.name.empty()) out.push_back(e);
-    return out;
-}
-
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     std::vector<ExportLine> out;
     for (const UnitRow& r : rows) out.push_back({L(r.unitLabel), L(r.valueLabel)});
@@ -51,19 +35,6 @@ std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows) {
     std::vector<CaptionDef> out;
     for (const UnitRow& r : rows) out.push_back({r.valueLabel, r.unitLabel});
     return out;
-}
-
-std::vector<std::string_view> numbered(std::string_view prefix, int from, int to) {
-    static std::set<std::string, std::less<>> names;  // the views point into these nodes
-    std::vector<std::string_view> out;
-    for (int i = from; i <= to; ++i) out.push_back(*names.insert(std::string(prefix) + std::to_string(i)).first);
-    return out;
-}
-
-std::vector<ControlDef> movedTo(std::vector<ControlDef> controls, std::string_view name, int left) {
-    for (ControlDef& c : controls)
-        if (c.name == name) c.left = left;
-    return controls;
 }
 
 void fillTable(const Form& dialog, const EntryTarget& target) {

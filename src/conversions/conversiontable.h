@@ -2,7 +2,6 @@
 // value-entry dialog that fills it. Each tool gives its own form tables and rows.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -12,6 +11,8 @@
 #include "conversions/core/unitchain.h"
 #include "shell/childwindow.h"
 #include "shell/core/formtable.h"
+#include "shell/core/frames.h"
+#include "shell/core/names.h"
 
 namespace calcora {
 
@@ -30,30 +31,11 @@ std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int uni
 // The dialog's options, 1335 wide, the first at `top`.
 std::vector<ControlDef> optionRows(std::span<const UnitRow> rows, int top, int left = 120);
 
-// The edges of a group box whose top edge is open between gapFrom and gapTo for the
-// group's caption. Names: left, top (left piece), top (right piece), right, bottom;
-// an empty name leaves that edge out.
-std::vector<LineDef> boxLines(const std::array<std::string_view, 5>& names, int left, int top, int right, int bottom,
-                              int gapFrom, int gapTo);
-
 // One export line per row: the unit label's caption and the unit value label's caption.
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
 
 // Each row's unit value label captioned by its unit label.
 std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows);
-
-// Names prefix+from .. prefix+to ("Label1" to "Label36"), for print sets.
-std::vector<std::string_view> numbered(std::string_view prefix, int from, int to);
-
-template <class T>
-std::vector<T> join(std::initializer_list<std::vector<T>> parts) {
-    std::vector<T> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// The same controls with one of them moved to another left edge.
-std::vector<ControlDef> movedTo(std::vector<ControlDef> controls, std::string_view name, int left);
 
 // What a value-entry dialog fills: the table window by form name, its chains, and its
 // rows in table order, which is also the order the options are tested in.

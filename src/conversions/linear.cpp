@@ -43,8 +43,8 @@ const FormDef kLinear{
         {{Kind::Button, "Command1", "Close", 1320, 5760, 975, 375}},
     }),
     .lines = join<LineDef>({
-        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 480, 3480, 3240, 240, 1080),
-        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 3600, 3480, 5520, 240, 1080),
+        frameLines({0, 480, 3480, 3240, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 3600, 3480, 5520, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
     }),
     .closeControl = "Command1",
     .print = PrintStyle::Image,

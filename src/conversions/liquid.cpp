@@ -39,8 +39,8 @@ const FormDef kLiquid{
         {{Kind::Button, "Command1", "Close", 1320, 4680, 975, 375}},
     }),
     .lines = join<LineDef>({
-        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 600, 3480, 2400, 240, 1080),
-        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 2640, 3480, 4560, 240, 1080),
+        frameLines({0, 600, 3480, 2400, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 2640, 3480, 4560, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
     }),
     .closeControl = "Command1",
     .print = PrintStyle::Image,

@@ -25,8 +25,8 @@ const FormDef kLiquid1{
          {Kind::Button, "Command1", "Cancel", 960, 5640, 735, 375, CancelButton}},
     }),
     .lines = join<LineDef>({
-        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 480, 1560, 3120, 240, 1080),
-        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 3480, 1560, 5400, 240, 1080),
+        frameLines({0, 480, 1560, 3120, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 3480, 1560, 5400, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
     }),
     .focus = "Text1",
     .closeControl = "Command1",

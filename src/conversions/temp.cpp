@@ -3,6 +3,7 @@
 #include "conversions/temp.h"
 
 #include "conversions/core/temperature.h"
+#include "shell/core/frames.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
 #include "shell/windows.h"
@@ -41,24 +42,13 @@ const FormDef kTemp{
             {Kind::Button, "Command2", "Close", 960, 4920, 1215, 375},
         },
     // Three frames, each with its top edge broken for the section's title.
-    .lines =
-        {
-            {"Line1", 120, 240, 480, 240},
-            {"Line2", 1440, 240, 3120, 240},
-            {"Line3", 3120, 240, 3120, 1560},
-            {"Line4", 120, 1560, 3120, 1560},
-            {"Line5", 120, 240, 120, 1560},
-            {"Line6", 120, 2280, 480, 2280},
-            {"Line7", 1200, 2280, 3120, 2280},
-            {"Line8", 3120, 2280, 3120, 3600},
-            {"Line9", 120, 3600, 3120, 3600},
-            {"Line10", 120, 2280, 120, 3600},
-            {"Line11", 120, 3960, 480, 3960},
-            {"Line12", 1320, 3960, 3120, 3960},
-            {"Line13", 3120, 3960, 3120, 4680},
-            {"Line14", 120, 4680, 3120, 4680},
-            {"Line15", 120, 3960, 120, 4680},
-        },
+    .lines = join<LineDef>({
+        frameLines({120, 240, 3120, 1560, 480, 1440}, FrameTrace::LeftLast, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({120, 2280, 3120, 3600, 480, 1200}, FrameTrace::LeftLast,
+                   {"Line6", "Line7", "Line8", "Line9", "Line10"}),
+        frameLines({120, 3960, 3120, 4680, 480, 1320}, FrameTrace::LeftLast,
+                   {"Line11", "Line12", "Line13", "Line14", "Line15"}),
+    }),
     .focus = "Command8",
     .closeControl = "Command2",
     .captions = {{"Label5", "Label2"}, {"Label7", "Label4"}, {"Label6", "Label3"}, {"Label10", "Label9"}},

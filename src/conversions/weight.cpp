@@ -38,8 +38,8 @@ const FormDef kWeight{
         {{Kind::Button, "Command1", "Close", 1320, 4080, 975, 375}},
     }),
     .lines = join<LineDef>({
-        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 480, 3480, 1680, 240, 1080),
-        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 1920, 3480, 3960, 240, 1080),
+        frameLines({0, 480, 3480, 1680, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 1920, 3480, 3960, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
     }),
     .closeControl = "Command1",
     .print = PrintStyle::Image,

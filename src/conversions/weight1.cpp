@@ -24,8 +24,8 @@ const FormDef kWeight1{
          {Kind::Button, "Command1", "Cancel", 1320, 4200, 735, 375, CancelButton}},
     }),
     .lines = join<LineDef>({
-        boxLines({"Line1", "Line2", "Line3", "Line4", "Line5"}, 0, 480, 1560, 1680, 240, 1080),
-        boxLines({"Line6", "Line7", "Line8", "Line9", "Line10"}, 0, 1920, 1560, 4080, 240, 1080),
+        frameLines({0, 480, 1560, 1680, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({0, 1920, 1560, 4080, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
     }),
     .focus = "Text1",
     .closeControl = "Command1",

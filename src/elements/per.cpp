@@ -2,11 +2,9 @@
 // the lanthanide and actinide rows below with the three lines leading to them, and Close.
 #include "elements/per.h"
 
-#include <array>
-#include <string>
-
 #include "elements/core/elements.h"
 #include "elements/n.h"
+#include "shell/core/names.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -45,15 +43,8 @@ constexpr std::string_view kSymbolGrid[kRows][kColumns] = {
 constexpr int kLastButton = 110;
 constexpr std::string_view kClose = "Command80";
 
-// Button names, "Command1" to "Command110": the form table refers to them, so they live as long as it.
-const std::array<std::string, kLastButton + 1>& buttonNames() {
-    static const std::array<std::string, kLastButton + 1> names = [] {
-        std::array<std::string, kLastButton + 1> n;
-        for (int i = 1; i <= kLastButton; ++i) n[static_cast<size_t>(i)] = "Command" + std::to_string(i);
-        return n;
-    }();
-    return names;
-}
+// Button `Command`n: its name, kept as long as the form table that refers to it.
+std::string_view buttonName(int n) { return numberedName("Command", n); }
 
 const FormDef& perForm() {
     static const FormDef def = [] {
@@ -62,6 +53,7 @@ const FormDef& perForm() {
             .caption = "Table of the Elements",
             .width = 9720,
             .height = 7320,
+            .openMaximized = true,
             .menus = Menus::WindowOnly,
             .lines =
                 {
@@ -74,10 +66,10 @@ const FormDef& perForm() {
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
                 if (const int n = kButtonGrid[r][c])
-                    d.controls.push_back({Kind::Button, buttonNames()[static_cast<size_t>(n)], kSymbolGrid[r][c],
+                    d.controls.push_back({Kind::Button, buttonName(n), kSymbolGrid[r][c],
                                           360 + 480 * c, 360 * r, 495, 375, NoFlags, kSansSerif825});
         d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, NoFlags, kSansSerif825});
-        for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonNames()[static_cast<size_t>(n)]);
+        for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
         return d;
     }();
     return def;
@@ -85,15 +77,14 @@ const FormDef& perForm() {
 
 ChildWindow* makePer() {
     auto* w = new ChildWindow(perForm());
-    w->openMaximized = true;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const int n = kButtonGrid[r][c]) {
                 const Element* e = elementBySymbol(kSymbolGrid[r][c]);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonNames()[static_cast<size_t>(n)], [atomicNumber] { showElementOnCard(atomicNumber); });
+                w->onClick(buttonName(n), [atomicNumber] { showElementOnCard(atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
-                w->button(buttonNames()[static_cast<size_t>(n)])->setAccessibleDescription(qs(e->name));
+                w->button(buttonName(n))->setAccessibleDescription(qs(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     w->onLoad = [w] {

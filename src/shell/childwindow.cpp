@@ -107,12 +107,12 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
     if (def.menus != Menus::None) {
         auto* window = new QMenu("&Window", this);
         window->setObjectName("mWindow");
-        connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [] {
-            if (MainFrame* f = MainFrame::instance()) f->arrange();
+        connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [this] {
+            if (MainFrame* f = frame()) f->arrange();
         });
         // Below Arrange Icons: the open child windows, the active one checked.
-        connect(window, &QMenu::aboutToShow, this, [window] {
-            if (MainFrame* f = MainFrame::instance()) f->listWindows(window);
+        connect(window, &QMenu::aboutToShow, this, [this, window] {
+            if (MainFrame* f = frame()) f->listWindows(window);
         });
         menus_ << window;
     }
@@ -128,6 +128,12 @@ ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
 }
 
 QMdiSubWindow* ChildWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+MainFrame* ChildWindow::frame() const {
+    const QMdiSubWindow* sub = subWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    return area ? qobject_cast<MainFrame*>(area->window()) : nullptr;
+}
 
 QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(qs(name)); }
 

@@ -10,12 +10,17 @@
 
 namespace calcora {
 
+class MainFrame;
+
 class ChildWindow : public Form {
     Q_OBJECT
 public:
     explicit ChildWindow(const FormDef& def);
 
     QMdiSubWindow* subWindow() const;
+    // The frame the window lies in, reached through its sub-window's MDI area; nullptr
+    // while it is in none.
+    MainFrame* frame() const;
     void close();  // destroys the window and all its state
 
     // The menus the frame shows while this window is active.
@@ -37,8 +42,6 @@ public:
     std::function<void()> onLoad;
     // Runs each time the window becomes the active child (the main menu window's reset).
     std::function<void()> onActivate;
-    // The window opens maximised inside the frame (its restored size is its outer size).
-    bool openMaximized = false;
     // Image print: extra steps around the print look (the numeric converter's print label).
     std::function<void()> beforeImagePrint, afterImagePrint;
 

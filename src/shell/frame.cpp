@@ -12,6 +12,7 @@
 
 #include "shell/childwindow.h"
 #include "shell/icon.h"
+#include "shell/keystrokes.h"
 #include "shell/textfit.h"
 #include "shell/windows.h"
 
@@ -117,6 +118,7 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)) {
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
     setWindowIcon(calcoraIcon());
+    new KeyStrokes(this);
     area_->setObjectName("area");
     // Closing a window activates the one that was active before it, as a dialog returns to its table.
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -178,7 +180,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     if (def.fixedBorder) sub->setFixedSize(outer);
 
     if (child->onLoad) child->onLoad();
-    if (child->openMaximized) sub->showMaximized();
+    if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
     child->focusOpening();

@@ -36,6 +36,13 @@ metainfo)
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not name the desktop entry"
   grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release $version"
+  # Every screenshot is a picture of docs/, published under CALCORA_SCREENSHOTS.
+  shots=$(sed -n 's|.*<image type="source">\(.*\)</image>.*|\1|p' "$root/share/metainfo/$id.metainfo.xml")
+  [[ -n $shots ]] || fail "no screenshots"
+  for url in $shots; do
+    [[ $url == "$CALCORA_SCREENSHOTS"/* ]] || fail "$url is not under $CALCORA_SCREENSHOTS"
+    [[ -f $CALCORA_SOURCE/docs/${url#"$CALCORA_SCREENSHOTS"/} ]] || fail "$url is no picture of docs/"
+  done
   ;;
 man)
   install_tree
@@ -72,7 +79,7 @@ package)
     grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libc6; do
+  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
     grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
   done
   lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/names.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {
@@ -46,10 +47,8 @@ protected:
         return out;
     }
     static std::vector<const char*> numbered(const char* prefix, int from, int to) {
-        static std::vector<std::string> names;  // kept: the views handed out point into them
-        names.reserve(1000);
         std::vector<const char*> out;
-        for (int i = from; i <= to; ++i) out.push_back(names.emplace_back(prefix + std::to_string(i)).c_str());
+        for (int i = from; i <= to; ++i) out.push_back(keptName(prefix + std::to_string(i)).c_str());
         return out;
     }
     static std::vector<const char*> join(std::initializer_list<std::vector<const char*>> parts) {

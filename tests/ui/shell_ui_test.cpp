@@ -880,3 +880,97 @@ TEST_F(ChooserKeys, PerimeterAndAreaOpenFromTheKeyboardPastPricing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key held down, as the X desktop delivers it to the window with the focus: the press,
+// then pairs of repeated release and press sharing a time stamp, then the release. The
+// desktop marks the repeats, except where its reader took a repeated release for the
+// real one (seen on X with the first repeat: the press of the pair had not come in yet).
+class HeldKeys : public UiTest {
+protected:
+    void deliver(QEvent::Type type, Qt::Key k, ulong time, bool repeat) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const QString text = k == Qt::Key_Space ? " " : QString();
+        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(focus, time, k, Qt::NoModifier, text, repeat)) {
+            QApplication::processEvents();
+            return;
+        }
+        QKeyEvent event(type, k, Qt::NoModifier, text, repeat);
+        event.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(focus, &event);
+        QApplication::processEvents();
+    }
+    // Held for `pairs` repeats; the repeat numbered `unmarked` (from 1) comes without its mark.
+    void hold(Qt::Key k, int pairs, int unmarked) {
+        ulong time = 1000;
+        deliver(QEvent::KeyPress, k, time, false);
+        time += 660;
+        for (int i = 1; i <= pairs; ++i, time += 40) {
+            deliver(QEvent::KeyRelease, k, time, i != unmarked);
+            deliver(QEvent::KeyPress, k, time, i != unmarked);
+        }
+        deliver(QEvent::KeyRelease, k, time + 15, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    std::string focusedName() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+    }
+    QStringList openForms() const {
+        QStringList out;
+        for (QMdiSubWindow* sub : frame->area()->subWindowList(QMdiArea::CreationOrder))
+            if (auto* w = qobject_cast<ChildWindow*>(sub->widget()); w && !w->isClosing()) out << w->objectName();
+        return out;
+    }
+};
+
+TEST_F(HeldKeys, SpaceHeldOnTheMainMenuOpensTheChooserOnly) {
+    for (int unmarked : {0, 1, 2}) {
+        SCOPED_TRACE(unmarked);
+        find("Main")->button("Command2")->setFocus();
+        hold(Qt::Key_Space, 4, unmarked);
+        EXPECT_EQ(openForms(), QStringList({"Main", "Formum"}));
+        EXPECT_EQ(focusedName(), "Option2");
+        if (ChildWindow* w = find("Formum")) w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(HeldKeys, SpaceHeldOnPricingLeavesPriceMoneyOpenWithItsFocus) {
+    for (int unmarked : {0, 1, 2}) {
+        SCOPED_TRACE(unmarked);
+        open("Formum")->option("Option4")->setFocus();
+        hold(Qt::Key_Space, 4, unmarked);
+        EXPECT_EQ(openForms(), QStringList({"Main", "Price"}));
+        ASSERT_NE(find("Price"), nullptr);
+        EXPECT_EQ(frame->area()->activeSubWindow(), find("Price")->subWindow());
+        EXPECT_EQ(focusedName(), "Command7");
+        find("Price")->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(HeldKeys, AnArrowHeldOntoPricingLeavesPriceMoneyItsFocus) {
+    open("Formum");
+    ASSERT_EQ(focusedName(), "Option2");
+    hold(Qt::Key_Up, 4, 0);  // Sin/Cos/Tan on the press, Pricing/Money on the first repeat
+    EXPECT_EQ(openForms(), QStringList({"Main", "Price"}));
+    EXPECT_EQ(focusedName(), "Command7");
+}
+
+TEST_F(HeldKeys, EscHeldClosesOneWindowOnly) {
+    for (int unmarked : {0, 1}) {
+        SCOPED_TRACE(unmarked);
+        open("Perimeter");
+        open("Area");
+        hold(Qt::Key_Escape, 4, unmarked);
+        EXPECT_EQ(openForms(), QStringList({"Main", "Perimeter"}));
+        if (ChildWindow* w = find("Perimeter")) w->close();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace

@@ -1,28 +1,28 @@
 // Frames, outlines and connector lines as numbered line segments.
 #include "formulas/core/outlines.h"
 
-#include <deque>
-#include <string>
+#include "shell/core/frames.h"
+#include "shell/core/names.h"
 
 namespace calcora {
+namespace {
 
-std::string_view lineName(int number) {
-    static std::deque<std::string> names;  // a deque keeps earlier names where they are
-    while (static_cast<int>(names.size()) < number) names.push_back("Line" + std::to_string(names.size() + 1));
-    return names[static_cast<size_t>(number - 1)];
-}
+std::string_view lineName(size_t number) { return numberedName("Line", static_cast<int>(number)); }
+
+}  // namespace
 
 Outlines& Outlines::line(int x1, int y1, int x2, int y2) {
-    lines_.push_back({lineName(static_cast<int>(lines_.size()) + 1), x1, y1, x2, y2});
+    lines_.push_back({lineName(lines_.size() + 1), x1, y1, x2, y2});
     return *this;
 }
 
 Outlines& Outlines::frame(int left, int top, int right, int bottom, int gapFrom, int gapTo) {
-    return line(left, top, gapFrom, top)
-        .line(gapTo, top, right, top)
-        .line(right, top, right, bottom)
-        .line(right, bottom, left, bottom)
-        .line(left, bottom, left, top);
+    const size_t n = lines_.size();
+    const std::vector<LineDef> edges =
+        frameLines({left, top, right, bottom, gapFrom, gapTo}, FrameTrace::Round,
+                   {lineName(n + 1), lineName(n + 2), lineName(n + 3), lineName(n + 4), lineName(n + 5)});
+    lines_.insert(lines_.end(), edges.begin(), edges.end());
+    return *this;
 }
 
 Outlines& Outlines::polygon(std::initializer_list<Point> points) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,15 +11,12 @@
 
 namespace calcora {
 
-// "Line1", "Line2", ...: names that live as long as the program.
-std::string_view lineName(int number);
-
 class Outlines {
 public:
     using Point = std::pair<int, int>;
 
-    // A frame from (left, top) to (right, bottom): the top edge in two pieces, left to
-    // gapFrom and gapTo to right, then the right, bottom and left edges.
+    // A frame from (left, top) to (right, bottom) whose top edge is open from gapFrom to
+    // gapTo, drawn round clockwise from its top left corner (FrameTrace::Round).
     Outlines& frame(int left, int top, int right, int bottom, int gapFrom, int gapTo);
     // Segments joining the points in order and the last back to the first.
     Outlines& polygon(std::initializer_list<Point> points);

@@ -2,6 +2,7 @@
 // one table per form, turned into widgets by the form builder.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct FormDef {
     int width = 0, height = 0;  // outer size in twips
     bool topEdge = false;       // opening moves the window to the top of the frame's client area
     bool fixedBorder = false;   // the user cannot resize it
+    bool openMaximized = false;  // opens maximised inside the frame (its restored size is its outer size)
     bool noControlBox = false;  // no system menu, no minimise, maximise or close box
     Menus menus = Menus::WindowOnly;
     std::vector<ControlDef> controls;
@@ -91,5 +93,20 @@ struct FormDef {
 };
 
 inline constexpr int kTwipsPerPixel = 15;
+
+// A table's list made of parts, in order.
+template <class T>
+std::vector<T> join(std::initializer_list<std::vector<T>> parts) {
+    std::vector<T> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The same controls with the one named `name` moved to another left edge.
+inline std::vector<ControlDef> movedTo(std::vector<ControlDef> controls, std::string_view name, int left) {
+    for (ControlDef& c : controls)
+        if (c.name == name) c.left = left;
+    return controls;
+}
 
 }  // namespace calcora

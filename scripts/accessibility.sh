@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts Calcora under Xvfb with openbox and the accessibility bus, and checks over AT-SPI what a
+# screen reader sees (scripts/accessibility.py). Needs, as root:
+#   apt-get install -y xvfb xauth openbox dbus at-spi2-core python3-pyatspi xdotool xclip
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build build --target calcora >/dev/null
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+HOME=$home xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1
+  openbox >/dev/null 2>&1 & sleep 1
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./build/calcora & program=$!
+  status=0
+  /usr/bin/python3 scripts/accessibility.py || status=$?
+  kill $program
+  exit $status
+'

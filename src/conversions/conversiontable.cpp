@@ -1,29 +1,65 @@
-// The conversion table window and its value-entry dialog, shared by every table tool.
+// The conversion table window and its value-entry dialog, built for every table tool.
 #include "conversions/conversiontable.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <deque>
 
 #include "shell/core/numbers.h"
 #include "shell/windows.h"
 
 namespace calcora {
+namespace {
 
-std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int unitLeft, int valueLeft) {
-    std::vector<ControlDef> out;
-    for (const UnitRow& r : rows) {
-        out.push_back({Kind::Label, r.unitLabel, r.caption, unitLeft, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, r.valueLabel, "", valueLeft, top, 1935, kRowHeight, Result});
-        top += kRowPitch;
-    }
-    return out;
+// Rows stand 240 twips apart; labels and options are 255 high.
+constexpr int kRowPitch = 240, kRowHeight = 255;
+
+void addHeading(std::vector<ControlDef>& out, const UnitSection& s) {
+    if (s.heading.label.empty()) return;
+    out.push_back({Kind::Label, s.heading.label, s.heading.caption, s.frame.left + 360, s.frame.top - 120,
+                   s.heading.width, kRowHeight});
 }
 
-std::vector<ControlDef> optionRows(std::span<const UnitRow> rows, int top, int left) {
-    std::vector<ControlDef> out;
-    for (const UnitRow& r : rows) {
-        out.push_back({Kind::Option, r.option, r.optionCaption, left, top, 1335, kRowHeight});
+// Unit labels (1215 wide) and unit value labels (1935 wide).
+void addUnitRows(std::vector<ControlDef>& out, const UnitSection& s) {
+    addHeading(out, s);
+    int top = s.rowsTop;
+    for (const UnitRow& r : s.rows) {
+        out.push_back({Kind::Label, r.unitLabel, r.caption, s.frame.left + 120, top, 1215, kRowHeight});
+        out.push_back({Kind::Label, r.valueLabel, "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
         top += kRowPitch;
     }
-    return out;
 }
+
+// The dialog's options, 1335 wide.
+void addOptionRows(std::vector<ControlDef>& out, const UnitSection& s) {
+    addHeading(out, s);
+    int top = s.rowsTop;
+    for (const UnitRow& r : s.rows) {
+        out.push_back({Kind::Option, r.option, r.optionCaption, s.frame.left + 120, top, 1335, kRowHeight});
+        top += kRowPitch;
+    }
+}
+
+void addFrame(std::vector<LineDef>& out, const UnitSection& s) {
+    for (const LineDef& l : frameLines(s.frame, FrameTrace::LeftFirst, s.lines)) out.push_back(l);
+}
+
+std::string_view unitName(const UnitRow& row) {
+    std::string_view name = row.optionCaption;
+    if (name.ends_with(':')) name.remove_suffix(1);
+    return name;
+}
+
+// Forms built at registration, kept for the program's life (windows refer to them).
+const FormDef& kept(FormDef def) {
+    static std::deque<FormDef> forms;
+    return forms.emplace_back(std::move(def));
+}
+
+}  // namespace
+
+ExportLine exportHeading(std::string_view word) { return {W("     "), G(""), W(word)}; }
 
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     std::vector<ExportLine> out;
@@ -31,10 +67,116 @@ std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     return out;
 }
 
-std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows) {
-    std::vector<CaptionDef> out;
-    for (const UnitRow& r : rows) out.push_back({r.valueLabel, r.unitLabel});
-    return out;
+FormDef tableWindowForm(const TableWindowDef& def) {
+    FormDef form{
+        .name = def.name,
+        .caption = def.caption,
+        .width = def.width,
+        .height = def.height,
+        .topEdge = true,
+        .menus = Menus::FileAndWindow,
+        .closeControl = "Command1",
+        .print = PrintStyle::Image,
+        .printSet = {.hidden = {"Command1"}, .blackLabels = def.blackLabels},
+        .exportLines = def.exportLines,
+    };
+    for (const TablePart& part : def.parts) {
+        if (!part.title.name.empty()) form.controls.push_back(part.title);
+        const EntryButton& b = part.enter;
+        form.controls.push_back({Kind::Button, b.name, "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
+        for (const UnitSection& s : part.sections) {
+            addUnitRows(form.controls, s);
+            addFrame(form.lines, s);
+            for (const UnitRow& r : s.rows) form.captions.push_back({r.valueLabel, r.unitLabel});
+            if (def.exportLines.empty()) {
+                if (!s.heading.exportWord.empty()) form.exportLines.push_back(exportHeading(s.heading.exportWord));
+                for (ExportLine& l : rowLines(s.rows)) form.exportLines.push_back(std::move(l));
+            }
+        }
+        form.printSet.hidden.push_back(b.name);
+    }
+    form.controls.push_back({Kind::Button, "Command1", "Close", def.closeLeft, def.closeTop, 975, 375});
+    // The buttons hidden in print: Close, then the entry buttons by name.
+    std::sort(form.printSet.hidden.begin() + 1, form.printSet.hidden.end());
+    for (const LineDef& l : form.lines) form.printSet.blackLines.push_back(l.name);
+    for (auto [name, left] : def.moved) form.controls = movedTo(std::move(form.controls), name, left);
+    return form;
+}
+
+EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
+    return {
+        .width = 2340,
+        .height = 6495,
+        .sections = {{kEnglishHeading, rows.first(10), 600, {0, 480, 1560, 3120, 240, 1080},
+                      {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+                     {kMetricHeading, rows.subspan(10), 3600, {0, 3480, 1560, 5400, 240, 1080},
+                      {"Line6", "Line7", "Line8", "Line9", "Line10"}}},
+        .buttonsTop = 5640,
+        .cancelLeft = 1320,
+    };
+}
+
+FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout) {
+    FormDef form{
+        .name = name,
+        .caption = caption,
+        .width = layout.width,
+        .height = layout.height,
+        .topEdge = true,
+        .menus = Menus::WindowOnly,
+        .controls = {{Kind::Label, "Enter", "Enter Value:", 0, 0, 1095, 255},
+                     {Kind::TextBox, "Text1", "", 1200, 0, 975, 285}},
+        .tabOrder = layout.tabOrder,
+        .focus = "Text1",
+        .closeControl = "Command1",
+        .captions = {{"Text1", "Enter"}},
+    };
+    for (const UnitSection& s : layout.sections) {
+        addOptionRows(form.controls, s);
+        addFrame(form.lines, s);
+    }
+    form.controls.push_back({Kind::Button, "Command2", "OK", 120, layout.buttonsTop, 735, 375});
+    form.controls.push_back(
+        {Kind::Button, "Command1", "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, CancelButton});
+    return form;
+}
+
+void registerTableWindow(const TableWindowDef& def) {
+    const FormDef& form = kept(tableWindowForm(def));
+    std::vector<EntryButton> buttons;
+    for (const TablePart& part : def.parts) buttons.push_back(part.enter);
+    registerWindow(form.name, [&form, buttons] {
+        auto* w = new ChildWindow(form);
+        for (const EntryButton& b : buttons)
+            // An open dialog keeps its text and selection; it only comes to the front.
+            w->onClick(b.name, [dialog = b.dialog] { openWindow(dialog); });
+        return w;
+    });
+}
+
+bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table) {
+    if (rows.size() != table.units.size() || static_cast<int>(rows.size()) != table.rows()) return false;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (unitName(rows[i]) != table.units[i]) return false;
+    return true;
+}
+
+void registerEntryDialog(std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
+                         const EntryTarget& target) {
+    if (!rowsMatchUnits(target.rows, target.table())) {
+        qWarning("%.*s: its rows do not name the units of its chain; the dialog is not built",
+                 static_cast<int>(name.size()), name.data());
+        return;
+    }
+    const FormDef& form = kept(entryDialogForm(name, caption, layout));
+    registerWindow(form.name, [&form, target] {
+        auto* w = new ChildWindow(form);
+        w->onClick("Command2", [w, target] {
+            fillTable(*w, target);
+            w->close();
+        });
+        return w;
+    });
 }
 
 void fillTable(const Form& dialog, const EntryTarget& target) {
@@ -44,29 +186,11 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
         if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
     if (source < 0) return;
 
+    // One value per row: the dialog was built only for rows naming every unit of the chain.
     const std::vector<double> rows = convert(target.table(), source, value);
     ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
     if (!table) return;
-    for (size_t i = 0; i < target.rows.size() && i < rows.size(); ++i)
-        table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
-}
-
-ChildWindow* makeTableWindow(const FormDef& def,
-                             std::initializer_list<std::pair<std::string_view, std::string_view>> entryButtons) {
-    auto* w = new ChildWindow(def);
-    for (auto [button, dialog] : entryButtons)
-        // An open dialog keeps its text and selection; it only comes to the front.
-        w->onClick(button, [dialog] { openWindow(dialog); });
-    return w;
-}
-
-ChildWindow* makeEntryDialog(const FormDef& def, const EntryTarget& target) {
-    auto* w = new ChildWindow(def);
-    w->onClick("Command2", [w, target] {
-        fillTable(*w, target);
-        w->close();
-    });
-    return w;
+    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
 }
 
 }  // namespace calcora

@@ -1,43 +1,90 @@
-// The conversion table pattern's two forms: a table window of unit rows and the
-// value-entry dialog that fills it. Each tool gives its own form tables and rows.
+// The conversion table pattern's two forms, built from data: a table window of unit
+// rows and the value-entry dialog that fills it. A window file gives only its rows,
+// sections and sizes; a new table is one such file and its registration line.
 #pragma once
 
-#include <initializer_list>
+#include <array>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "conversions/core/unitchain.h"
 #include "shell/childwindow.h"
 #include "shell/core/formtable.h"
 #include "shell/core/frames.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 
-// One unit of a table: its row in the table window and its option in the dialog.
+// One unit of a table: its row in the table window and its option in the dialog. The
+// option's caption, a trailing colon aside, is the name of the unit in the table's chain.
 struct UnitRow {
     std::string_view unitLabel, caption;     // the unit label and its fixed caption
     std::string_view valueLabel;             // the unit value label the dialog writes
     std::string_view option, optionCaption;  // the dialog's option button
 };
 
-// Rows stand 240 twips apart; labels and options are 255 high.
-inline constexpr int kRowPitch = 240, kRowHeight = 255;
+// The label heading a section ("English:"), and the word of its export heading line.
+struct SectionHeading {
+    std::string_view label, caption;
+    int width;
+    std::string_view exportWord;
+};
+inline constexpr SectionHeading kEnglishHeading{"Label8", "English:", 735, "English"};
+inline constexpr SectionHeading kMetricHeading{"Label15", "Metric:", 615, "Metric"};
 
-// Unit labels (1215 wide) and unit value labels (1935 wide), the first row at `top`.
-std::vector<ControlDef> unitRows(std::span<const UnitRow> rows, int top, int unitLeft = 120, int valueLeft = 1440);
-// The dialog's options, 1335 wide, the first at `top`.
-std::vector<ControlDef> optionRows(std::span<const UnitRow> rows, int top, int left = 120);
+// A section of a window: its heading label (none if the label is empty), 120 twips above
+// the frame's top edge and 360 right of its left edge; its rows, the first at rowsTop;
+// and the frame round them, drawn left edge first (no frame if every name is empty).
+// The unit labels stand 120 and the value labels 1440 right of the frame's left edge, a
+// dialog's options 120.
+struct UnitSection {
+    SectionHeading heading;
+    std::span<const UnitRow> rows;
+    int rowsTop;
+    FrameBox frame;
+    std::array<std::string_view, 5> lines;
+};
 
-// One export line per row: the unit label's caption and the unit value label's caption.
-std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
+// A table window's "Enter Value...." button and the dialog it opens.
+struct EntryButton {
+    std::string_view name, dialog;
+    int left, top;
+    FontDef font = {};
+};
 
-// Each row's unit value label captioned by its unit label.
-std::vector<CaptionDef> rowCaptions(std::span<const UnitRow> rows);
+// A part of a table window filled by one dialog: a title label over it (none if its name
+// is empty), its entry button and its sections.
+struct TablePart {
+    ControlDef title;
+    EntryButton enter;
+    std::vector<UnitSection> sections;
+};
 
-// What a value-entry dialog fills: the table window by form name, its chains, and its
+// A table window: its parts, the Close button "Command1" (975 by 375), and what image
+// print turns black. It opens at the top edge with File and Window menus; print hides
+// the buttons and turns every line black. Its export is, per section, a heading line and
+// one line per row, unless exportLines gives it.
+struct TableWindowDef {
+    std::string_view name, caption;
+    int width, height;
+    std::vector<TablePart> parts;
+    int closeLeft, closeTop;
+    std::vector<std::string_view> blackLabels;
+    std::vector<ExportLine> exportLines = {};
+    // Controls that stand off their column: {name, left edge}.
+    std::vector<std::pair<std::string_view, int>> moved = {};
+};
+
+// A value-entry dialog's form: "Enter Value:" and Text1 at the top, its sections of
+// options, OK ("Command2") and Cancel ("Command1", also Esc) on one line.
+struct EntryDialogLayout {
+    int width, height;
+    std::vector<UnitSection> sections;
+    int buttonsTop, cancelLeft;
+    std::vector<std::string_view> tabOrder = {};
+};
+
+// What a value-entry dialog fills: the table window by form name, its chain, and its
 // rows in table order, which is also the order the options are tested in.
 struct EntryTarget {
     std::string_view tableForm;
@@ -45,15 +92,31 @@ struct EntryTarget {
     std::span<const UnitRow> rows;
 };
 
-// A table window whose buttons open value-entry dialogs: {button, dialog form name}.
-ChildWindow* makeTableWindow(const FormDef& def,
-                             std::initializer_list<std::pair<std::string_view, std::string_view>> entryButtons);
-// A value-entry dialog: OK ("Command2") converts into its table window and closes.
-ChildWindow* makeEntryDialog(const FormDef& def, const EntryTarget& target);
+// The dialog of the seventeen length units, ten English and seven metric (Linear Measure
+// and both halves of 2-D/3-D Measure).
+EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
+
+FormDef tableWindowForm(const TableWindowDef& def);
+FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout);
+
+// Registers the table window under its form name; its entry buttons open their dialogs.
+void registerTableWindow(const TableWindowDef& def);
+// Registers the value-entry dialog: OK converts into its table window and closes. A
+// dialog whose rows do not name the units of its chain, one by one, is not built.
+void registerEntryDialog(std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
+                         const EntryTarget& target);
+
+// Whether the rows name the chain's units one by one, as many as it has.
+bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table);
 
 // The dialog's conversion: reads Text1, takes the first selected option in table
 // order and writes every row of the target (opening it again if it was closed).
 // Without a selected option nothing changes.
 void fillTable(const Form& dialog, const EntryTarget& target);
+
+// A heading line of a table's export: five spaces and the word.
+ExportLine exportHeading(std::string_view word);
+// One export line per row: the unit label's caption and the unit value label's caption.
+std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
 
 }  // namespace calcora

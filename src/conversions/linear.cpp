@@ -1,7 +1,6 @@
 // The "Linear Measure" table window: ten English and seven metric units of length.
 #include "conversions/tables.h"
-#include "shell/core/exportlines.h"
-#include "shell/windows.h"
+#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -27,40 +26,26 @@ constexpr UnitRow kRows[] = {
 };
 constexpr std::span<const UnitRow> kEnglish{kRows, 10}, kMetric{kRows + 10, 7};
 
-const FormDef kLinear{
-    .name = "Linear",
-    .caption = "Linear Measure",
-    .width = 3765,
-    .height = 6600,
-    .topEdge = true,
-    .menus = Menus::FileAndWindow,
-    .controls = join<ControlDef>({
-        {{Kind::Button, "Command3", "Enter Value....", 120, 120, 1215, 255},
-         {Kind::Label, "Label8", "English:", 360, 360, 735, 255}},
-        unitRows(kEnglish, 720),
-        {{Kind::Label, "Label15", "Metric:", 360, 3480, 615, 255}},
-        unitRows(kMetric, 3720),
-        {{Kind::Button, "Command1", "Close", 1320, 5760, 975, 375}},
-    }),
-    .lines = join<LineDef>({
-        frameLines({0, 480, 3480, 3240, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
-        frameLines({0, 3600, 3480, 5520, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
-    }),
-    .closeControl = "Command1",
-    .print = PrintStyle::Image,
-    .printSet = {.hidden = {"Command1", "Command3"},
-                 .blackLabels = numbered("Label", 1, 36),
-                 .blackLines = numbered("Line", 1, 10)},
-    .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
-    .captions = rowCaptions(kRows),
-};
-
 }  // namespace
 
 std::span<const UnitRow> linearRows() { return kRows; }
 
-void registerLinear() {
-    registerWindow("Linear", [] { return makeTableWindow(kLinear, {{"Command3", "Linear1"}}); });
+void registerLinearMeasure() {
+    registerTableWindow({
+        .name = "Linear",
+        .caption = "Linear Measure",
+        .width = 3765,
+        .height = 6600,
+        .parts = {{.title = {},
+                   .enter = {"Command3", "Linear1", 120, 120},
+                   .sections = {{kEnglishHeading, kEnglish, 720, {0, 480, 3480, 3240, 240, 1080},
+                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+                                {kMetricHeading, kMetric, 3720, {0, 3600, 3480, 5520, 240, 1080},
+                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+        .closeLeft = 1320,
+        .closeTop = 5760,
+        .blackLabels = numbered("Label", 1, 36),
+    });
 }
 
 }  // namespace calcora

@@ -1,7 +1,6 @@
 // The "Volume" table window: six English liquid measures and seven metric litre units.
 #include "conversions/tables.h"
-#include "shell/core/exportlines.h"
-#include "shell/windows.h"
+#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -23,44 +22,31 @@ constexpr UnitRow kRows[] = {
 };
 constexpr std::span<const UnitRow> kEnglish{kRows, 6}, kMetric{kRows + 6, 7};
 
-const FormDef kLiquid{
-    .name = "Liquid",
-    .caption = "Volume",
-    .width = 3645,
-    .height = 5790,
-    .topEdge = true,
-    .menus = Menus::FileAndWindow,
-    .controls = join<ControlDef>({
-        {{Kind::Button, "Command3", "Enter Value....", 120, 240, 1215, 255},
-         {Kind::Label, "Label8", "English:", 360, 480, 735, 255}},
-        movedTo(unitRows(kEnglish, 840), "Label28", 1560),
-        {{Kind::Label, "Label15", "Metric:", 360, 2520, 615, 255}},
-        unitRows(kMetric, 2760),
-        {{Kind::Button, "Command1", "Close", 1320, 4680, 975, 375}},
-    }),
-    .lines = join<LineDef>({
-        frameLines({0, 600, 3480, 2400, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
-        frameLines({0, 2640, 3480, 4560, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
-    }),
-    .closeControl = "Command1",
-    .print = PrintStyle::Image,
-    // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
-    // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
-    // keep their colour while printing.
-    .printSet = {.hidden = {"Command1", "Command3"},
-                 .blackLabels = join<std::string_view>({numbered("Label", 1, 2), numbered("Label", 5, 16),
-                                                        numbered("Label", 18, 29)}),
-                 .blackLines = numbered("Line", 1, 10)},
-    .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
-    .captions = rowCaptions(kRows),
-};
-
 }  // namespace
 
 std::span<const UnitRow> liquidRows() { return kRows; }
 
-void registerLiquid() {
-    registerWindow("Liquid", [] { return makeTableWindow(kLiquid, {{"Command3", "Liquid1"}}); });
+void registerLiquidVolume() {
+    registerTableWindow({
+        .name = "Liquid",
+        .caption = "Volume",
+        .width = 3645,
+        .height = 5790,
+        .parts = {{.title = {},
+                   .enter = {"Command3", "Liquid1", 120, 240},
+                   .sections = {{kEnglishHeading, kEnglish, 840, {0, 600, 3480, 2400, 240, 1080},
+                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+                                {kMetricHeading, kMetric, 2760, {0, 2640, 3480, 4560, 240, 1080},
+                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+        .closeLeft = 1320,
+        .closeTop = 4680,
+        // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
+        // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
+        // keep their colour while printing.
+        .blackLabels = join<std::string_view>(
+            {numbered("Label", 1, 2), numbered("Label", 5, 16), numbered("Label", 18, 29)}),
+        .moved = {{"Label28", 1560}},
+    });
 }
 
 }  // namespace calcora

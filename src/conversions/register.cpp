@@ -1,4 +1,4 @@
-// The conversions windows, each registered under its form name.
+// The conversions windows, each registered under its form name by its own file.
 #include "conversions/register.h"
 
 #include "conversions/tables.h"
@@ -8,12 +8,22 @@
 namespace calcora {
 
 void registerConversionsWindows() {
-    registerUtil();
-    registerConversionTables();
+    registerNumericConverter();
 
-    // Temperature/Energy and its entry window.
-    registerTemp();
-    registerTemp1();
+    registerLinearMeasure();
+    registerLinearEntryDialog();
+    registerWeight();
+    registerWeightEntryDialog();
+    registerTwoDThreeD();
+    registerSquareEntryDialog();
+    registerCubicEntryDialog();
+    registerLiquidVolume();
+    registerLiquidEntryDialog();
+    registerTime();
+    registerTimeEntryDialog();
+
+    registerTemperatureEnergy();
+    registerTemperatureEntry();
 }
 
 }  // namespace calcora

@@ -1,39 +1,31 @@
 // The conversion table tools: Linear Measure, Weight, 2-D/3-D Measure, Volume and
-// Time, each a table window with its value-entry dialog(s).
+// Time, each a table window with its value-entry dialog(s), one file per form.
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "conversions/conversiontable.h"
 
 namespace calcora {
 
-// Registers every table window and dialog under its form name.
-void registerConversionTables();
-
-// One registration per window file.
-void registerLinear();
-void registerLinear1();
-void registerWeight();
-void registerWeight1();
-void registerDifferent();
-void registerDifferent1();
-void registerDifferent2();
-void registerLiquid();
-void registerLiquid1();
-void registerTim();
-void registerTim1();
+// One registration per window file, under its form name.
+void registerLinearMeasure();       // "Linear"
+void registerLinearEntryDialog();   // "Linear1"
+void registerWeight();              // "Weight"
+void registerWeightEntryDialog();   // "Weight1"
+void registerTwoDThreeD();          // "different"
+void registerSquareEntryDialog();   // "different1"
+void registerCubicEntryDialog();    // "different2"
+void registerLiquidVolume();        // "Liquid"
+void registerLiquidEntryDialog();   // "Liquid1"
+void registerTime();                // "Tim"
+void registerTimeEntryDialog();     // "Tim1"
 
 // Rows shared between a table window's file and its dialog's file, in table order.
-std::span<const UnitRow> linearRows();
+std::span<const UnitRow> linearRows();  // also the square half of 2-D/3-D Measure
 std::span<const UnitRow> weightRows();
-std::span<const UnitRow> squareRows();  // the 2-D/3-D window's halves
-std::span<const UnitRow> cubicRows();
+std::span<const UnitRow> cubicRows();   // the cubic half of 2-D/3-D Measure
 std::span<const UnitRow> liquidRows();
 std::span<const UnitRow> timeRows();
-
-// The linear dialog's form under another name and caption (the 2-D/3-D dialogs share it).
-FormDef linearDialogForm(std::string_view name, std::string_view caption);
 
 }  // namespace calcora

@@ -71,6 +71,6 @@ ChildWindow* makeTemp() {
 
 }  // namespace
 
-void registerTemp() { registerWindow("Temp", makeTemp); }
+void registerTemperatureEnergy() { registerWindow("Temp", makeTemp); }
 
 }  // namespace calcora

@@ -2,6 +2,6 @@
 #pragma once
 
 namespace calcora {
-void registerTemp();
-void registerTemp1();
+void registerTemperatureEnergy();  // "Temp"
+void registerTemperatureEntry();   // "Temp1"
 }  // namespace calcora

@@ -76,6 +76,6 @@ ChildWindow* makeTemp1() {
 
 }  // namespace
 
-void registerTemp1() { registerWindow("Temp1", makeTemp1); }
+void registerTemperatureEntry() { registerWindow("Temp1", makeTemp1); }
 
 }  // namespace calcora

@@ -1,6 +1,6 @@
 // The " Time" table window: ten units of time in one chain, Millenium to Second.
 #include "conversions/tables.h"
-#include "shell/windows.h"
+#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -18,33 +18,25 @@ constexpr UnitRow kRows[] = {
     {"Label9", "Second:", "Label20", "Option12", "Second"},
 };
 
-const FormDef kTim{
-    .name = "Tim",
-    .caption = " Time",
-    .width = 3765,
-    .height = 3945,
-    .topEdge = true,
-    .menus = Menus::FileAndWindow,
-    .controls = join<ControlDef>({
-        {{Kind::Button, "Command3", "Enter Value....", 120, 120, 1215, 255, NoFlags, kSansSerif825}},
-        unitRows(kRows, 720),
-        {{Kind::Button, "Command1", "Close", 1320, 3120, 975, 375}},
-    }),
-    .closeControl = "Command1",
-    .print = PrintStyle::Image,
-    .printSet = {.hidden = {"Command1", "Command3"},
-                 .blackLabels = join<std::string_view>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
-                                                        numbered("Label", 20, 25), numbered("Label", 27, 29)})},
-    .exportLines = rowLines(kRows),
-    .captions = rowCaptions(kRows),
-};
-
 }  // namespace
 
 std::span<const UnitRow> timeRows() { return kRows; }
 
-void registerTim() {
-    registerWindow("Tim", [] { return makeTableWindow(kTim, {{"Command3", "Tim1"}}); });
+void registerTime() {
+    // One section with neither heading nor frame.
+    registerTableWindow({
+        .name = "Tim",
+        .caption = " Time",
+        .width = 3765,
+        .height = 3945,
+        .parts = {{.title = {},
+                   .enter = {"Command3", "Tim1", 120, 120, kSansSerif825},
+                   .sections = {{{}, kRows, 720, {}, {}}}}},
+        .closeLeft = 1320,
+        .closeTop = 3120,
+        .blackLabels = join<std::string_view>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
+                                               numbered("Label", 20, 25), numbered("Label", 27, 29)}),
+    });
 }
 
 }  // namespace calcora

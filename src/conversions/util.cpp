@@ -94,6 +94,6 @@ ChildWindow* makeUtil() {
 
 }  // namespace
 
-void registerUtil() { registerWindow("Util", makeUtil); }
+void registerNumericConverter() { registerWindow("Util", makeUtil); }
 
 }  // namespace calcora

@@ -1,7 +1,6 @@
 // The "Weight" table window: four English and eight metric units of weight.
 #include "conversions/tables.h"
-#include "shell/core/exportlines.h"
-#include "shell/windows.h"
+#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -22,41 +21,27 @@ constexpr UnitRow kRows[] = {
 };
 constexpr std::span<const UnitRow> kEnglish{kRows, 4}, kMetric{kRows + 4, 8};
 
-const FormDef kWeight{
-    .name = "Weight",
-    .caption = "Weight",
-    .width = 3765,
-    .height = 4950,
-    .topEdge = true,
-    .menus = Menus::FileAndWindow,
-    .controls = join<ControlDef>({
-        {{Kind::Button, "Command3", "Enter Value....", 120, 120, 1215, 255},
-         {Kind::Label, "Label8", "English:", 360, 360, 735, 255}},
-        unitRows(kEnglish, 720),
-        {{Kind::Label, "Label15", "Metric:", 360, 1800, 615, 255}},
-        unitRows(kMetric, 2040),
-        {{Kind::Button, "Command1", "Close", 1320, 4080, 975, 375}},
-    }),
-    .lines = join<LineDef>({
-        frameLines({0, 480, 3480, 1680, 240, 1080}, FrameTrace::LeftFirst, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
-        frameLines({0, 1920, 3480, 3960, 240, 1080}, FrameTrace::LeftFirst, {"Line6", "Line7", "Line8", "Line9", "Line10"}),
-    }),
-    .closeControl = "Command1",
-    .print = PrintStyle::Image,
-    .printSet = {.hidden = {"Command1", "Command3"},
-                 .blackLabels = join<std::string_view>({{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25),
-                                                        numbered("Label", 27, 29)}),
-                 .blackLines = numbered("Line", 1, 10)},
-    .exportLines = join<ExportLine>({{heading("English")}, rowLines(kEnglish), {heading("Metric")}, rowLines(kMetric)}),
-    .captions = rowCaptions(kRows),
-};
-
 }  // namespace
 
 std::span<const UnitRow> weightRows() { return kRows; }
 
 void registerWeight() {
-    registerWindow("Weight", [] { return makeTableWindow(kWeight, {{"Command3", "Weight1"}}); });
+    registerTableWindow({
+        .name = "Weight",
+        .caption = "Weight",
+        .width = 3765,
+        .height = 4950,
+        .parts = {{.title = {},
+                   .enter = {"Command3", "Weight1", 120, 120},
+                   .sections = {{kEnglishHeading, kEnglish, 720, {0, 480, 3480, 1680, 240, 1080},
+                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+                                {kMetricHeading, kMetric, 2040, {0, 1920, 3480, 3960, 240, 1080},
+                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+        .closeLeft = 1320,
+        .closeTop = 4080,
+        .blackLabels = join<std::string_view>(
+            {{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25), numbered("Label", 27, 29)}),
+    });
 }
 
 }  // namespace calcora

@@ -2,6 +2,8 @@
 #include <QMdiSubWindow>
 
 #include "conversion_tables.h"
+#include "conversions/core/unittables.h"
+#include "conversions/tables.h"
 
 using namespace calcora;
 using namespace calcora::testing;
@@ -14,43 +16,30 @@ struct Pair {
     const char* dialog;
     const char* caption;  // the dialog's title
     int width, height;    // the dialog's outer size in twips
-    std::vector<const char*> options;  // in the order they are tested
-    std::vector<const char*> values;   // the unit value labels it writes, in the same order
+    std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
+    // The options in the order they are tested, and the unit value labels they write.
+    std::vector<const char*> options() const { return names(&UnitRow::option); }
+    std::vector<const char*> values() const { return names(&UnitRow::valueLabel); }
+    std::vector<const char*> names(std::string_view UnitRow::*field) const {
+        std::vector<const char*> out;
+        for (const UnitRow& r : rows()) out.push_back(keptName(r.*field).c_str());
+        return out;
+    }
 };
 
-const std::vector<const char*> kLinearOptions = {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5",
-                                                 "Option17", "Option16", "Option15", "Option14", "Option4", "Option3",
-                                                 "Option2", "Option13", "Option12", "Option11", "Option10"};
-
 const Pair kPairs[] = {
-    {"Linear", "Command3", "Linear1", "Linear", 2340, 6495, kLinearOptions,
-     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label36", "Label35", "Label34", "Label33",
-      "Label24", "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"}},
-    {"Weight", "Command3", "Weight1", "Weight", 2340, 5025,
-     {"Option1", "Option9", "Option8", "Option7", "Option5", "Option4", "Option3", "Option2", "Option13", "Option12",
-      "Option11", "Option10"},
-     {"Label16", "Label29", "Label28", "Label27", "Label25", "Label24", "Label23", "Label22", "Label21", "Label20",
-      "Label19", "Label18"}},
-    {"different", "Command3", "different1", "2D/3D-Square", 2340, 6495, kLinearOptions,
-     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label36", "Label35", "Label34", "Label33",
-      "Label24", "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"}},
-    {"different", "Command2", "different2", "2D/3D-Cubic", 2340, 6495, kLinearOptions,
-     {"Label57", "Label45", "Label46", "Label47", "Label48", "Label49", "Label37", "Label38", "Label39", "Label40",
-      "Label50", "Label51", "Label52", "Label53", "Label54", "Label55", "Label56"}},
-    {"Liquid", "Command3", "Liquid1", "Volume", 1890, 6900,
-     {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5", "Option4", "Option3", "Option2", "Option13",
-      "Option12", "Option11", "Option10"},
-     {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label24", "Label23", "Label22", "Label21",
-      "Label20", "Label19", "Label18"}},
-    {"Tim", "Command3", "Tim1", "Time", 2340, 4125,
-     {"Option1", "Option9", "Option8", "Option7", "Option5", "Option4", "Option3", "Option2", "Option13", "Option12"},
-     {"Label16", "Label29", "Label28", "Label27", "Label25", "Label24", "Label23", "Label22", "Label21", "Label20"}},
+    {"Linear", "Command3", "Linear1", "Linear", 2340, 6495, linearRows},
+    {"Weight", "Command3", "Weight1", "Weight", 2340, 5025, weightRows},
+    {"different", "Command3", "different1", "2D/3D-Square", 2340, 6495, linearRows},
+    {"different", "Command2", "different2", "2D/3D-Cubic", 2340, 6495, cubicRows},
+    {"Liquid", "Command3", "Liquid1", "Volume", 1890, 6900, liquidRows},
+    {"Tim", "Command3", "Tim1", "Time", 2340, 4125, timeRows},
 };
 
 class TableDialogs : public ConversionUiTest {
 protected:
     bool anyChecked(ChildWindow* d, const Pair& p) {
-        for (const char* o : p.options)
+        for (const char* o : p.options())
             if (d->option(o)->isChecked()) return true;
         return false;
     }
@@ -70,7 +59,7 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
         EXPECT_FALSE(d->action("mSaveAs")) << "a dialog has no File menu";
 
         type(d->text("Text1"), "5");
-        choose(d->option(p.options.back()));
+        choose(d->option(p.options().back()));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << "Cancel closes " << p.dialog;
 
@@ -87,12 +76,12 @@ TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
     for (const Pair& p : kPairs) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         type(d->text("Text1"), "5");
-        choose(d->option(p.options[1]));
+        choose(d->option(p.options()[1]));
         find(p.table)->subWindow()->mdiArea()->setActiveSubWindow(find(p.table)->subWindow());
         EXPECT_EQ(openDialog(p.table, p.button, p.dialog), d) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
         EXPECT_EQ(d->text("Text1")->text(), "5");
-        EXPECT_TRUE(d->option(p.options[1])->isChecked()) << p.dialog;
+        EXPECT_TRUE(d->option(p.options()[1])->isChecked()) << p.dialog;
         d->close();
         find(p.table)->close();
         QApplication::processEvents();
@@ -102,10 +91,10 @@ TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
 TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
     for (const Pair& p : kPairs) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        choose(d->option(p.options.front()));
-        choose(d->option(p.options.back()));
-        EXPECT_FALSE(d->option(p.options.front())->isChecked()) << p.dialog;
-        EXPECT_TRUE(d->option(p.options.back())->isChecked()) << p.dialog;
+        choose(d->option(p.options().front()));
+        choose(d->option(p.options().back()));
+        EXPECT_FALSE(d->option(p.options().front())->isChecked()) << p.dialog;
+        EXPECT_TRUE(d->option(p.options().back())->isChecked()) << p.dialog;
         d->close();
         find(p.table)->close();
         QApplication::processEvents();
@@ -114,13 +103,13 @@ TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
 
 TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options[2]);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2]);
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the table from " << p.dialog;
-        const QStringList before = captions(t, p.values);
+        const QStringList before = captions(t, p.values());
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         enter(d, "7", nullptr);
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
-        EXPECT_EQ(captions(t, p.values), before) << p.dialog;
+        EXPECT_EQ(captions(t, p.values()), before) << p.dialog;
         t->close();
         QApplication::processEvents();
     }
@@ -128,25 +117,25 @@ TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
 
 TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options[2]);
-        const QStringList before = captions(t, p.values);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2]);
+        const QStringList before = captions(t, p.values());
 
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         type(d->text("Text1"), "9");
-        choose(d->option(p.options[0]));
+        choose(d->option(p.options()[0]));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "back to the table from " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
         type(d->text("Text1"), "9");
-        choose(d->option(p.options[0]));
-        key(d->option(p.options[0]), Qt::Key_Escape);
+        choose(d->option(p.options()[0]));
+        key(d->option(p.options()[0]), Qt::Key_Escape);
         EXPECT_EQ(find(p.dialog), nullptr) << "Esc closes " << p.dialog;
-        EXPECT_EQ(captions(t, p.values), before) << p.dialog;
+        EXPECT_EQ(captions(t, p.values()), before) << p.dialog;
 
         // The table window itself has no cancel button.
-        key(t->label(p.values[0]), Qt::Key_Escape);
+        key(t->label(p.values()[0]), Qt::Key_Escape);
         EXPECT_EQ(find(p.table), t) << p.table;
         t->close();
         QApplication::processEvents();
@@ -155,17 +144,17 @@ TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
 
 TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options[0]);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options()[0]);
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         t->close();
         QApplication::processEvents();
         ASSERT_EQ(find(p.table), nullptr);
 
-        enter(d, "1", p.options[2]);
+        enter(d, "1", p.options()[2]);
         t = find(p.table);
         ASSERT_NE(t, nullptr) << p.table;
         EXPECT_EQ(t->subWindow()->y(), 0) << "opened with its placement";
-        for (const char* v : p.values) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
+        for (const char* v : p.values()) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
         EXPECT_EQ(find(p.dialog), nullptr);
         t->close();
         QApplication::processEvents();
@@ -184,10 +173,10 @@ TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
 TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
     for (const Pair& p : kPairs) {
         for (const char* typed : {"1E400", "-1D999", "1E308"}) {
-            for (const char* option : {p.options.back(), p.options.front()}) {
+            for (const char* option : {p.options().back(), p.options().front()}) {
                 ChildWindow* t = fill(p.table, p.button, p.dialog, typed, option);
                 ASSERT_NE(t, nullptr);
-                for (const char* v : p.values) {
+                for (const char* v : p.values()) {
                     const QString shown = t->label(v)->text();
                     EXPECT_FALSE(shown.isEmpty()) << p.dialog << " " << typed << " " << v;
                     if (QString(typed) != "1E308") {
@@ -198,8 +187,8 @@ TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
         }
         // A double near the largest, given in the largest unit, overflows in the smaller units only.
         ChildWindow* t = find(p.table);
-        EXPECT_EQ(t->label(p.values.front())->text(), "1E+308") << p.dialog;
-        EXPECT_EQ(t->label(p.values.back())->text(), "Overflow") << p.dialog;
+        EXPECT_EQ(t->label(p.values().front())->text(), "1E+308") << p.dialog;
+        EXPECT_EQ(t->label(p.values().back())->text(), "Overflow") << p.dialog;
         t->close();
         QApplication::processEvents();
     }
@@ -218,15 +207,15 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
     enter(d2, "1", "Option8");
     EXPECT_EQ(find("different1"), d1) << "the square dialog stays open";
     EXPECT_EQ(t->label("Label46")->text(), "1");
-    for (const char* v : square.values) EXPECT_EQ(t->label(v)->text(), "") << v;
+    for (const char* v : square.values()) EXPECT_EQ(t->label(v)->text(), "") << v;
 
     enter(d1, "1", "Option8");
-    EXPECT_EQ(captions(t, square.values),
+    EXPECT_EQ(captions(t, square.values()),
               asList({"0.0840159630329763", "0.756143667296786", "1", "64", "102400", "774400", "3097600",
                       "27878400", "250905600", "4014489600", "2.58998812831146", "258.998812831146",
                       "25899.8812831146", "2589988.12831146", "258998812.831146", "25899881283.1146",
                       "2589988128311.46"}));
-    EXPECT_EQ(captions(t, cubic.values),
+    EXPECT_EQ(captions(t, cubic.values()),
               asList({"0.0243524530530366", "0.657516232431988", "1", "512", "32768000", "681472000", "5451776000",
                       "147197952000", "3974344704000", "254358061056000", "4.16818186883365", "4168.18186883365",
                       "4168181.86883365", "4168181868.83365", "4168181868833.65", "4.16818186883365E+15",
@@ -259,9 +248,55 @@ TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
     }
     for (const Pair& p : kPairs) {
         ChildWindow* w = open(p.table);
-        for (const char* v : p.values) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
+        for (const char* v : p.values()) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
         w->close();
         QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Linear Measure's rows with League and Knot changed round.
+std::span<const UnitRow> swappedLinearRows() {
+    static const std::vector<UnitRow> rows = [] {
+        std::vector<UnitRow> r(linearRows().begin(), linearRows().end());
+        std::swap(r[0], r[1]);
+        return r;
+    }();
+    return rows;
+}
+std::span<const UnitRow> linearRowsButTheLast() { return linearRows().first(16); }
+
+TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
+    struct Case {
+        const char* form;
+        const UnitTable& (*table)();
+        std::span<const UnitRow> (*rows)();
+        bool built;
+    };
+    const Case cases[] = {
+        {"CheckedLinear", linearMeasure, linearRows, true},
+        {"CheckedCubic", cubicMeasure, cubicRows, true},
+        {"LinearRowsOnWeight", weight, linearRows, false},
+        {"WeightRowsOnLinear", linearMeasure, weightRows, false},
+        {"SwappedRows", linearMeasure, swappedLinearRows, false},
+        {"OneRowShort", linearMeasure, linearRowsButTheLast, false},
+        {"TimeRowsOnVolume", liquidVolume, timeRows, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rowsMatchUnits(c.rows(), c.table()), c.built) << c.form;
+        registerEntryDialog(c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
+        ChildWindow* d = open(c.form);
+        EXPECT_EQ(d != nullptr, c.built) << c.form;
+        if (d) d->close();
+        QApplication::processEvents();
+    }
+    // Every table's own rows name its units.
+    for (const Pair& p : kPairs) {
+        ChildWindow* d = openDialog(p.table, p.button, p.dialog);
+        EXPECT_NE(d, nullptr) << p.dialog;
     }
 }
 

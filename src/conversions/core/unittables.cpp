@@ -17,6 +17,11 @@ std::vector<double> same(int units, double link) { return std::vector<double>(st
 
 constexpr int kMile = 2, kKilometer = 0;
 
+const std::vector<std::string_view> kLengthUnits = {
+    "League",     "Knot",       "Mile",      "Furlong", "Rod",       "Fathom",     "Yard",     "Foot",     "Hand",
+    "Inch",       "Kilometer",  "Hectometer", "Dekameter", "Meter", "Decimeter", "Centimeter", "Milimeter",
+};
+
 }  // namespace
 
 const UnitTable& linearMeasure() {
@@ -28,6 +33,7 @@ const UnitTable& linearMeasure() {
             .metricAnchor = kKilometer,
             .hubLink = same(10, 1.60934400558472),
             .metricLink = same(7, 1.60934400558472),
+            .units = kLengthUnits,
         };
         t.hubLink[0] = 1.609344005584717;  // League
         return t;
@@ -46,6 +52,7 @@ const UnitTable& squareMeasure() {
         .hubLink = {a, b, b, b, b, b, a, a, a, a},
         //            Kilometer, Hectometer to Millimeter
         .metricLink = {b, a, a, a, a, a, a},
+        .units = kLengthUnits,
     };
     return t;
 }
@@ -58,6 +65,7 @@ const UnitTable& cubicMeasure() {
         .metricAnchor = kKilometer,
         .hubLink = same(10, 4.16818186883365),
         .metricLink = same(7, 4.16818186883365),
+        .units = kLengthUnits,
     };
     return t;
 }
@@ -74,6 +82,8 @@ const UnitTable& weight() {
             .metricSource = MetricSource::BackToSource,
             .hubLink = same(4, 0.45359237),
             .metricLink = same(8, 0.45359237),
+            .units = {"Long Ton", "Short Ton", "Pound", "Ounce", "Ton", "Kilogram", "Hectogram", "Dekagram", "Gram",
+                      "Decigram", "Centigram", "Miligram"},
         };
         t.metric.steps[0] = {1000};  // Ton to Kilogram: carried by the factor itself
         return t;
@@ -95,6 +105,8 @@ const UnitTable& liquidVolume() {
         .metricSource = MetricSource::ThroughTop,
         .hubLink = same(6, 3.785411784),
         .metricLink = same(7, 3.785411784),
+        .units = {"Gallon", "Half-Gallon", "Quart", "Pint", "Cup", "Fluid Ounce", "KiloLiter", "HectoLiter",
+                  "DekaLiter", "Liter", "DeciLiter", "CentiLiter", "Mililiter"},
     };
     return t;
 }
@@ -103,6 +115,7 @@ const UnitTable& timeSpan() {
     static const UnitTable t{
         .english = {{{10}, {10}, {10}, {12}, {4}, {7}, {24}, {60}, {60}}},
         .englishUp = Order::FarthestFirst,
+        .units = {"Millenium", "Century", "Decade", "Year", "Month", "Week", "Day", "Hour", "Minute", "Second"},
     };
     return t;
 }

@@ -6,19 +6,20 @@
 
 namespace calcora {
 
-// Rows: League, Knot, Mile, Furlong, Rod, Fathom, Yard, Foot, Hand, Inch,
-// Kilometer, Hectometer, Dekameter, Meter, Decimeter, Centimeter, Millimeter.
+// The rows of each table are named by its `units`.
+// League, Knot, Mile, Furlong, Rod, Fathom, Yard, Foot, Hand, Inch, Kilometer,
+// Hectometer, Dekameter, Meter, Decimeter, Centimeter, Milimeter.
 const UnitTable& linearMeasure();
 // The same seventeen rows, in square and in cubic units.
 const UnitTable& squareMeasure();
 const UnitTable& cubicMeasure();
-// Rows: Long Ton, Short Ton, Pound, Ounce, Ton, Kilogram, Hectogram, Dekagram, Gram,
-// Decigram, Centigram, Milligram.
+// Long Ton, Short Ton, Pound, Ounce, Ton, Kilogram, Hectogram, Dekagram, Gram,
+// Decigram, Centigram, Miligram.
 const UnitTable& weight();
-// Rows: Gallon, Half-Gallon, Quart, Pint, Cup, Fluid Ounce, KiloLiter, HectoLiter,
+// Gallon, Half-Gallon, Quart, Pint, Cup, Fluid Ounce, KiloLiter, HectoLiter,
 // DekaLiter, Liter, DeciLiter, CentiLiter, Mililiter.
 const UnitTable& liquidVolume();
-// Rows: Millenium, Century, Decade, Year, Month, Week, Day, Hour, Minute, Second.
+// Millenium, Century, Decade, Year, Month, Week, Day, Hour, Minute, Second.
 const UnitTable& timeSpan();
 
 }  // namespace calcora

@@ -15,7 +15,4 @@ using CaptionOf = std::function<std::string(std::string_view labelName)>;
 std::string exportLineText(const ExportLine& line, const CaptionOf& caption);
 std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption);
 
-// A heading line of the conversion tables: five spaces and the word.
-inline ExportLine heading(std::string_view word) { return {W("     "), G(""), W(word)}; }
-
 }  // namespace calcora

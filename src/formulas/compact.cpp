@@ -1,7 +1,8 @@
-// The compact formula layout.
+// The compact formula windows.
 #include "formulas/compact.h"
 
 #include "formulas/core/outlines.h"
+#include "formulas/panel.h"
 
 namespace calcora {
 namespace {
@@ -11,8 +12,7 @@ constexpr std::pair<std::string_view, std::string_view> kRows[] = {
     {"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}};
 constexpr int kRowTop[] = {1920, 2400, 2880};
 
-}  // namespace
-
+// The window's own formula buttons, then the frame headings, the panel and Close.
 std::vector<ControlDef> compactControls(const CompactLayout& layout, std::vector<ControlDef> buttons) {
     std::vector<ControlDef> c{{Kind::Label, "Formula", "Formulas", 720, 0, 855, 255}};
     c.insert(c.end(), buttons.begin(), buttons.end());
@@ -37,6 +37,7 @@ std::vector<LineDef> compactLines(const CompactLayout& layout) {
         .frame(120, 1800, 3720, layout.answerBottom, 600, 1440);  // Answer: Line6 to Line10
 }
 
+// Row 1 and "Formula:", row 2 and the formula text, row 3 (if any) and "Answer:", the answer.
 std::vector<ExportLine> compactExport(const CompactLayout& layout) {
     std::vector<ExportLine> lines{
         {L("Label12"), L("Label16"), L("Label3")},
@@ -48,6 +49,7 @@ std::vector<ExportLine> compactExport(const CompactLayout& layout) {
     return lines;
 }
 
+// Each row's value label captioned by its name label, the answer by "Answer:".
 std::vector<CaptionDef> compactCaptions(const CompactLayout& layout) {
     std::vector<CaptionDef> captions;
     for (int r = 0; r < layout.rows; ++r) captions.push_back({kRows[r].second, kRows[r].first});
@@ -62,6 +64,44 @@ PanelDef compactPanel(const CompactLayout& layout) {
     for (int r = 0; r < layout.rows; ++r) panel.clearOrder.push_back(kRows[r].second);
     panel.clearOrder.push_back("Label20");
     return panel;
+}
+
+}  // namespace
+
+std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view, 6>& captions) {
+    constexpr std::string_view kNames[] = {"Command1", "Command6", "Command5", "Command4", "Command3", "Command2"};
+    std::vector<ControlDef> buttons;
+    for (size_t k = 0; k < captions.size(); ++k) {
+        const int left = k < 3 ? 360 : 1800, top = 360 + 360 * static_cast<int>(k % 3);
+        buttons.push_back({Kind::Button, kNames[k], captions[k], left, top, width, 375});
+    }
+    return buttons;
+}
+
+std::vector<std::string_view> sixButtonsTabOrder() {
+    return {"Command7", "Command2", "Command3", "Command4", "Command5", "Command6", "Command1"};
+}
+
+void registerCompactWindow(const CompactWindowDef& def, const std::vector<FormulaRecord>& records) {
+    const CompactLayout& layout = def.layout;
+    registerFormulaWindow(
+        {
+            .name = def.name,
+            .caption = def.caption,
+            .width = 3990,
+            .height = def.height,
+            .topEdge = true,
+            .menus = Menus::FileAndWindow,
+            .controls = compactControls(layout, def.buttons),
+            .lines = compactLines(layout),
+            .tabOrder = def.tabOrder,
+            .focus = "Command7",
+            .closeControl = "Command7",
+            .print = PrintStyle::Line,
+            .exportLines = compactExport(layout),
+            .captions = compactCaptions(layout),
+        },
+        compactPanel(layout), records);
 }
 
 }  // namespace calcora

@@ -3,6 +3,8 @@
 // top, the formula panel in an "Answer" frame below, Close at the bottom.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "formulas/core/formula.h"
@@ -17,13 +19,24 @@ struct CompactLayout {
     unsigned closeFlags = NoFlags;   // CancelButton where Esc closes the window
 };
 
-// The window's own formula buttons, then the frame headings, the panel and Close.
-std::vector<ControlDef> compactControls(const CompactLayout& layout, std::vector<ControlDef> buttons);
-std::vector<LineDef> compactLines(const CompactLayout& layout);
-// Row 1 and "Formula:", row 2 and the formula text, row 3 (if any) and "Answer:", the answer.
-std::vector<ExportLine> compactExport(const CompactLayout& layout);
-PanelDef compactPanel(const CompactLayout& layout);
-// Each row's value label captioned by its name label, the answer by "Answer:".
-std::vector<CaptionDef> compactCaptions(const CompactLayout& layout);
+// What differs between the compact windows; every one is 3990 twips wide and has
+// Close (`Command7`) first in its tab order and focused.
+struct CompactWindowDef {
+    std::string_view name, caption;
+    int height;  // outer height in twips
+    CompactLayout layout;
+    std::vector<ControlDef> buttons;         // the window's own formula buttons
+    std::vector<std::string_view> tabOrder;  // Close first
+};
+
+// The six formula buttons of Price/Money and Sine/Cosine/Tangent: `Command1`, `Command6` and
+// `Command5` down the left column, `Command4`, `Command3` and `Command2` down the right one,
+// captioned in that order.
+std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view, 6>& captions);
+// Their tab order: Close, then `Command2` to `Command6`, then `Command1`.
+std::vector<std::string_view> sixButtonsTabOrder();
+
+// Registers the window under its form name, its buttons running the records.
+void registerCompactWindow(const CompactWindowDef& def, const std::vector<FormulaRecord>& records);
 
 }  // namespace calcora

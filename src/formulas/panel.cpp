@@ -1,8 +1,12 @@
 // The formula panel pattern.
 #include "formulas/panel.h"
 
+#include <memory>
+#include <utility>
+
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
+#include "shell/windows.h"
 
 namespace calcora {
 
@@ -27,6 +31,17 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) 
 void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records) {
     for (const FormulaRecord& record : records)
         form.onClick(record.target, [&form, &panel, &record] { runFormula(form, panel, record); });
+}
+
+void registerFormulaWindow(FormDef form, PanelDef panel, const std::vector<FormulaRecord>& records) {
+    // The table and the panel live as long as the registry that builds windows from them.
+    auto def = std::make_shared<const FormDef>(std::move(form));
+    auto labels = std::make_shared<const PanelDef>(std::move(panel));
+    registerWindow(def->name, [def, labels, &records] {
+        auto* w = new ChildWindow(*def);
+        wireFormulas(*w, *labels, records);
+        return w;
+    });
 }
 
 }  // namespace calcora

@@ -14,4 +14,8 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record);
 // Hooks every record's handler to a click on its target.
 void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records);
 
+// Registers a formula window under its form name: built from `form`, each record's target
+// running its formula on `panel`.
+void registerFormulaWindow(FormDef form, PanelDef panel, const std::vector<FormulaRecord>& records);
+
 }  // namespace calcora

@@ -2,5 +2,16 @@
 #pragma once
 
 namespace calcora {
+
 void registerFormulasWindows();
-}
+
+// One registration per window file, under its form name.
+void registerArea();                 // "Area"
+void registerPerimeter();            // "Perimeter"
+void registerVolume();               // "Volume"
+void registerPrice();                // "Price"
+void registerCircleAngles();         // "Circl"
+void registerScientific();           // "SciForm"
+void registerSineCosineTangent();    // "Sine"
+
+}  // namespace calcora

@@ -1,12 +1,10 @@
 // The Scientific window "SciForm": twelve physics formulas on a panel of four rows,
 // of which only the first two are exported.
-#include "formulas/sciform.h"
-
 #include "formulas/core/outlines.h"
 #include "formulas/core/sciform.h"
 #include "formulas/panel.h"
+#include "formulas/register.h"
 #include "formulas/shape.h"
-#include "shell/windows.h"
 
 namespace calcora {
 namespace {
@@ -67,14 +65,8 @@ const FormDef kScientific{
     .captions = fourRowPanelCaptions(),
 };
 
-ChildWindow* makeScientific() {
-    auto* w = new ChildWindow(kScientific);
-    wireFormulas(*w, fourRowPanel(), scientificFormulas());
-    return w;
-}
-
 }  // namespace
 
-void registerScientific() { registerWindow("SciForm", makeScientific); }
+void registerScientific() { registerFormulaWindow(kScientific, fourRowPanel(), scientificFormulas()); }
 
 }  // namespace calcora

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "formulas/panel.h"
+
 namespace calcora {
 namespace {
 
@@ -50,7 +52,7 @@ std::vector<CaptionDef> fourRowPanelCaptions() {
     return captions;
 }
 
-FormDef shapeForm(const ShapeLayout& s) {
+void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>& records) {
     auto label = [](std::string_view name, std::string_view caption, Place at, int width, unsigned flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
     };
@@ -76,7 +78,7 @@ FormDef shapeForm(const ShapeLayout& s) {
                         kSansSerif825});
     controls.push_back({Kind::Button, "Command2", "Close", s.close.left, s.close.top, 975, 375, CancelButton,
                         kSansSerif825});
-    return {
+    const FormDef form{
         .name = s.name,
         .caption = s.caption,
         .width = s.width,
@@ -98,6 +100,7 @@ FormDef shapeForm(const ShapeLayout& s) {
             },
         .captions = fourRowPanelCaptions(),
     };
+    registerFormulaWindow(form, fourRowPanel(), records);
 }
 
 }  // namespace calcora

@@ -46,6 +46,7 @@ struct ShapeLayout {
     std::vector<LineDef> lines;
 };
 
-FormDef shapeForm(const ShapeLayout& layout);
+// Registers the shape window under its form name, its shape names and "Circle" running the records.
+void registerShapeWindow(const ShapeLayout& layout, const std::vector<FormulaRecord>& records);
 
 }  // namespace calcora

@@ -1,6 +1,0 @@
-// Registers the Circle Angles/Arcs window.
-#pragma once
-
-namespace calcora {
-void registerCircleAngles();
-}

@@ -1,6 +1,0 @@
-// Registers the Price/Money window.
-#pragma once
-
-namespace calcora {
-void registerPrice();
-}

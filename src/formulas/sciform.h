@@ -1,6 +1,0 @@
-// Registers the Scientific window.
-#pragma once
-
-namespace calcora {
-void registerScientific();
-}

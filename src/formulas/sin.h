@@ -1,6 +1,0 @@
-// Registers the Sine/Cosine/Tangent window.
-#pragma once
-
-namespace calcora {
-void registerSineCosineTangent();
-}

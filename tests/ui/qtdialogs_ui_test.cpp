@@ -107,16 +107,25 @@ void typeFileName(QFileDialog* d, const QString& path) {
     name->setText(path);
 }
 
-TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
-    ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
-    const QString path = dir.filePath("real.txt");
+// Save As in `w`, with `path` typed into the real file dialog; `whileSaving` runs inside the
+// command (to answer what it shows next).
+void saveThroughTheDialog(ChildWindow* w, const QString& path, const std::function<void()>& whileSaving = {}) {
     answer<QFileDialog>(
         [&](QFileDialog* d) {
             typeFileName(d, path);
             static_cast<QDialog*>(d)->accept();
         },
-        [&] { util->saveAs(); });
+        [&] {
+            if (whileSaving) whileSaving();
+            else w->saveAs();
+        });
+}
+
+TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
+    ChildWindow* util = open("Util");
+    type(util->text("Text1"), "255");
+    const QString path = dir.filePath("real.txt");
+    saveThroughTheDialog(util, path);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Hexadecimal:  FF\r\n"));
@@ -136,12 +145,7 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
 TEST_F(QtDialogs, TheFileDialogLeavesNothingInTheConfigurationFolders) {
     ChildWindow* util = open("Util");
     const QString path = dir.filePath("history.txt");
-    answer<QFileDialog>(
-        [&](QFileDialog* d) {
-            typeFileName(d, path);
-            static_cast<QDialog*>(d)->accept();
-        },
-        [&] { util->saveAs(); });
+    saveThroughTheDialog(util, path);
     ASSERT_TRUE(QFile::exists(path));
     const QString home = qEnvironmentVariable("HOME"), config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(config.isEmpty());
@@ -183,21 +187,16 @@ TEST_F(QtDialogs, AFailedSaveShowsAWarningWithTheFileAndTheReason) {
     const QString path = dir.filePath("missing/out.txt");
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    answer<QFileDialog>(
-        [&](QFileDialog* d) {
-            typeFileName(d, path);
-            static_cast<QDialog*>(d)->accept();
-        },
-        [&] {
-            answer<QMessageBox>(
-                [&](QMessageBox* box) {
-                    title = box->windowTitle();
-                    text = box->text();
-                    icon = box->icon();
-                    box->button(QMessageBox::Ok)->click();
-                },
-                [&] { util->saveAs(); });
-        });
+    saveThroughTheDialog(util, path, [&] {
+        answer<QMessageBox>(
+            [&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            },
+            [&] { util->saveAs(); });
+    });
     EXPECT_EQ(title, "Numeric Converter");
     EXPECT_TRUE(text.startsWith("The results were not saved to \"" + path + "\": ")) << text.toStdString();
     EXPECT_EQ(icon, QMessageBox::Warning);

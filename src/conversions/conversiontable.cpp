@@ -59,11 +59,11 @@ const FormDef& kept(FormDef def) {
 
 }  // namespace
 
-ExportLine exportHeading(std::string_view word) { return {W("     "), G(""), W(word)}; }
+ExportLine exportHeading(std::string_view word) { return {exportWord("     "), exportGap(""), exportWord(word)}; }
 
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     std::vector<ExportLine> out;
-    for (const UnitRow& r : rows) out.push_back({L(r.unitLabel), L(r.valueLabel)});
+    for (const UnitRow& r : rows) out.push_back({exportLabel(r.unitLabel), exportLabel(r.valueLabel)});
     return out;
 }
 

@@ -26,7 +26,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   "$BUILD/calcora_floor" measure $specs >"$OUT/floor-measure"
   "$BUILD/calcora_bench" soak "$CYCLES" >"$OUT/calcora-soak"
   "$BUILD/calcora_floor" soak "$CYCLES" $specs >"$OUT/floor-soak"
-  # Again with Qt's pixmap cache (style pixmaps, bounded at 10 MiB) kept empty: what grows besides it.
+  # Again with the pixmap cache of Qt (style pixmaps, bounded at 10 MiB) kept empty: what grows besides it.
   BENCH_PIXMAP_LIMIT=0 "$BUILD/calcora_bench" soak "$CYCLES" | sed "s/^figure soak_/figure nocache_soak_/" >>"$OUT/calcora-soak"
   BENCH_PIXMAP_LIMIT=0 "$BUILD/calcora_floor" soak "$CYCLES" $specs | sed "s/^figure soak_/figure nocache_soak_/" >>"$OUT/floor-soak"
 ' 2> >(grep -v "XDG_RUNTIME_DIR" >&2)

@@ -2,6 +2,8 @@
 // the lanthanide and actinide rows below with the three lines leading to them, and Close.
 #include "elements/per.h"
 
+#include <string_view>
+
 #include "elements/core/elements.h"
 #include "elements/n.h"
 #include "shell/core/names.h"
@@ -12,32 +14,46 @@ namespace {
 
 constexpr int kRows = 10, kColumns = 18;
 
-// The buttons by grid cell: the number n of button `Command`n, 0 where the cell is empty.
-constexpr int kButtonGrid[kRows][kColumns] = {
-    {  1,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  38},
-    {  2,   3,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  33,  32,  31,  30,  29,  39},
-    {  4,   5,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  34,  37,  36,  35,  54,  53},
-    {  7,   6,   8,   9,  10,  11,  12,  13,  15,  14,  17,  16,  27,  42,  41,  40,  52,  62},
-    { 20,  19,  18,  21,  51,  50,  49,  48,  47,  46,  56,  55,  71,  69,  67,  65,  64,  63},
-    { 25,  24,   0,  26,  45,  44,  43,  57,  61,  60,  59,  58,  70,  68,  66,  74,  73,  72},
-    { 23,  22,   0,  28,  75,  79,  78,  77,  76,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    {  0,   0,   0,  96,  94,  92,  90,  88,  86,  84,  82, 106, 105, 104, 103, 102, 101, 108},
-    {  0,   0,   0,  95,  93,  91,  89,  87,  85,  83,  81, 100,  99,  98,  97, 110, 109, 107},
+// A cell of the grid: the number n of its button `Command`n and the symbol that captions
+// it, the button showing that element's record; {} where the cell is empty.
+struct Cell {
+    int button = 0;
+    std::string_view symbol;
 };
 
-// The symbol captioning the button in each cell: the button shows that element's record.
-constexpr std::string_view kSymbolGrid[kRows][kColumns] = {
-    {  "H",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",  "He"},
-    { "Li",  "Be",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",   "B",   "C",   "N",   "O",   "F",  "Ne"},
-    { "Na",  "Mg",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",  "Al",  "Si",   "P",   "S",  "Cl",  "Ar"},
-    {  "K",  "Ca",  "Sc",  "Ti",   "V",  "Cr",  "Mn",  "Fe",  "Co",  "Ni",  "Cu",  "Zn",  "Ga",  "Ge",  "As",  "Se",  "Br",  "Kr"},
-    { "Rb",  "Sr",   "Y",  "Zr",  "Nb",  "Mo",  "Tc",  "Ru",  "Rh",  "Pd",  "Ag",  "Cd",  "In",  "Sn",  "Sb",  "Te",   "I",  "Xe"},
-    { "Cs",  "Ba",    "",  "Hf",  "Ta",   "W",  "Re",  "Os",  "Ir",  "Pt",  "Au",  "Hg",  "Tl",  "Pb",  "Bi",  "Po",  "At",  "Rn"},
-    { "Fr",  "Ra",    "", "Unq", "Unp", "Unh", "Uns", "Uno", "Une",    "",    "",    "",    "",    "",    "",    "",    "",    ""},
-    {   "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    ""},
-    {   "",    "",    "",  "La",  "Ce",  "Pr",  "Nd",  "Pm",  "Sm",  "Eu",  "Gd",  "Tb",  "Dy",  "Ho",  "Er",  "Tm",  "Yb",  "Lu"},
-    {   "",    "",    "",  "Ac",  "Th",  "Pa",   "U",  "Np",  "Pu",  "Am",  "Cm",  "Bk",  "Cf",  "Es",  "Fm",  "Md",  "No",  "Lr"},
+// The grid by row (top 360 x r twips) and column (left 360 + 480 x c twips), each row in
+// two lines of nine cells.
+constexpr Cell kGrid[kRows][kColumns] = {
+    // Top 0.
+    {{  1, "H"},   {},           {},           {},           {},           {},           {},           {},           {},
+     {},           {},           {},           {},           {},           {},           {},           {},           { 38, "He"}},
+    // Top 360.
+    {{  2, "Li"},  {  3, "Be"},  {},           {},           {},           {},           {},           {},           {},
+     {},           {},           {},           { 33, "B"},   { 32, "C"},   { 31, "N"},   { 30, "O"},   { 29, "F"},   { 39, "Ne"}},
+    // Top 720.
+    {{  4, "Na"},  {  5, "Mg"},  {},           {},           {},           {},           {},           {},           {},
+     {},           {},           {},           { 34, "Al"},  { 37, "Si"},  { 36, "P"},   { 35, "S"},   { 54, "Cl"},  { 53, "Ar"}},
+    // Top 1080.
+    {{  7, "K"},   {  6, "Ca"},  {  8, "Sc"},  {  9, "Ti"},  { 10, "V"},   { 11, "Cr"},  { 12, "Mn"},  { 13, "Fe"},  { 15, "Co"},
+     { 14, "Ni"},  { 17, "Cu"},  { 16, "Zn"},  { 27, "Ga"},  { 42, "Ge"},  { 41, "As"},  { 40, "Se"},  { 52, "Br"},  { 62, "Kr"}},
+    // Top 1440.
+    {{ 20, "Rb"},  { 19, "Sr"},  { 18, "Y"},   { 21, "Zr"},  { 51, "Nb"},  { 50, "Mo"},  { 49, "Tc"},  { 48, "Ru"},  { 47, "Rh"},
+     { 46, "Pd"},  { 56, "Ag"},  { 55, "Cd"},  { 71, "In"},  { 69, "Sn"},  { 67, "Sb"},  { 65, "Te"},  { 64, "I"},   { 63, "Xe"}},
+    // Top 1800.
+    {{ 25, "Cs"},  { 24, "Ba"},  {},           { 26, "Hf"},  { 45, "Ta"},  { 44, "W"},   { 43, "Re"},  { 57, "Os"},  { 61, "Ir"},
+     { 60, "Pt"},  { 59, "Au"},  { 58, "Hg"},  { 70, "Tl"},  { 68, "Pb"},  { 66, "Bi"},  { 74, "Po"},  { 73, "At"},  { 72, "Rn"}},
+    // Top 2160.
+    {{ 23, "Fr"},  { 22, "Ra"},  {},           { 28, "Unq"}, { 75, "Unp"}, { 79, "Unh"}, { 78, "Uns"}, { 77, "Uno"}, { 76, "Une"},
+     {},           {},           {},           {},           {},           {},           {},           {},           {}},
+    // Top 2520: empty.
+    {{},           {},           {},           {},           {},           {},           {},           {},           {},
+     {},           {},           {},           {},           {},           {},           {},           {},           {}},
+    // Top 2880.
+    {{},           {},           {},           { 96, "La"},  { 94, "Ce"},  { 92, "Pr"},  { 90, "Nd"},  { 88, "Pm"},  { 86, "Sm"},
+     { 84, "Eu"},  { 82, "Gd"},  {106, "Tb"},  {105, "Dy"},  {104, "Ho"},  {103, "Er"},  {102, "Tm"},  {101, "Yb"},  {108, "Lu"}},
+    // Top 3240.
+    {{},           {},           {},           { 95, "Ac"},  { 93, "Th"},  { 91, "Pa"},  { 89, "U"},   { 87, "Np"},  { 85, "Pu"},
+     { 83, "Am"},  { 81, "Cm"},  {100, "Bk"},  { 99, "Cf"},  { 98, "Es"},  { 97, "Fm"},  {110, "Md"},  {109, "No"},  {107, "Lr"}},
 };
 
 constexpr int kLastButton = 110;
@@ -46,7 +62,7 @@ constexpr std::string_view kClose = "Command80";
 // Button `Command`n: its name, kept as long as the form table that refers to it.
 std::string_view buttonName(int n) { return numberedName("Command", n); }
 
-const FormDef& perForm() {
+const FormDef& periodicTableForm() {
     static const FormDef def = [] {
         FormDef d{
             .name = "Per",
@@ -65,9 +81,9 @@ const FormDef& perForm() {
         };
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                if (const int n = kButtonGrid[r][c])
-                    d.controls.push_back({Kind::Button, buttonName(n), kSymbolGrid[r][c],
-                                          360 + 480 * c, 360 * r, 495, 375, NoFlags, kSansSerif825});
+                if (const Cell& cell = kGrid[r][c]; cell.button)
+                    d.controls.push_back({Kind::Button, buttonName(cell.button), cell.symbol, 360 + 480 * c, 360 * r,
+                                          495, 375, NoFlags, kSansSerif825});
         d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, NoFlags, kSansSerif825});
         for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
         return d;
@@ -75,16 +91,16 @@ const FormDef& perForm() {
     return def;
 }
 
-ChildWindow* makePer() {
-    auto* w = new ChildWindow(perForm());
+ChildWindow* makePeriodicTable() {
+    auto* w = new ChildWindow(periodicTableForm());
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            if (const int n = kButtonGrid[r][c]) {
-                const Element* e = elementBySymbol(kSymbolGrid[r][c]);
+            if (const Cell& cell = kGrid[r][c]; cell.button) {
+                const Element* e = elementBySymbol(cell.symbol);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonName(n), [atomicNumber] { showElementOnCard(atomicNumber); });
+                w->onClick(buttonName(cell.button), [atomicNumber] { showElementOnCard(atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
-                w->button(buttonName(n))->setAccessibleDescription(qs(e->name));
+                w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     w->onLoad = [w] {
@@ -97,6 +113,6 @@ ChildWindow* makePer() {
 
 }  // namespace
 
-void registerPer() { registerWindow("Per", makePer); }
+void registerPeriodicTable() { registerWindow("Per", makePeriodicTable); }
 
 }  // namespace calcora

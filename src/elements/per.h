@@ -2,5 +2,5 @@
 #pragma once
 
 namespace calcora {
-void registerPer();
+void registerPeriodicTable();
 }

@@ -7,7 +7,7 @@
 namespace calcora {
 
 void registerElementsWindows() {
-    registerPer();
+    registerPeriodicTable();
     installCardAccessibility();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 const CompactLayout kLayout{.rows = 2, .closeFlags = CancelButton};
 
-const FormDef kCircl{
+const FormDef kCircleAngles{
     .name = "Circl",
     .caption = "Circle Angles/Arcs",
     .width = 3990,
@@ -35,14 +35,14 @@ const FormDef kCircl{
 
 const PanelDef kPanel = compactPanel(kLayout);
 
-ChildWindow* makeCircl() {
-    auto* w = new ChildWindow(kCircl);
+ChildWindow* makeCircleAngles() {
+    auto* w = new ChildWindow(kCircleAngles);
     wireFormulas(*w, kPanel, circleFormulas());
     return w;
 }
 
 }  // namespace
 
-void registerCircl() { registerWindow("Circl", makeCircl); }
+void registerCircleAngles() { registerWindow("Circl", makeCircleAngles); }
 
 }  // namespace calcora

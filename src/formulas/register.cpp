@@ -22,9 +22,9 @@ void registerFormulasWindows() {
 
     // Price/Money, Circle Angles/Arcs, Scientific, Sine/Cosine/Tangent.
     registerPrice();
-    registerCircl();
-    registerSciForm();
-    registerSine();
+    registerCircleAngles();
+    registerScientific();
+    registerSineCosineTangent();
 }
 
 }  // namespace calcora

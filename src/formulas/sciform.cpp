@@ -5,19 +5,20 @@
 #include "formulas/core/outlines.h"
 #include "formulas/core/sciform.h"
 #include "formulas/panel.h"
+#include "formulas/shape.h"
 #include "shell/windows.h"
 
 namespace calcora {
 namespace {
 
-const FormDef kSciForm{
+const FormDef kScientific{
     .name = "SciForm",
     .caption = "Scientific",
     .width = 4680,
     .height = 6240,
     .topEdge = true,
     .menus = Menus::FileAndWindow,
-    .controls =
+    .controls = join<ControlDef>({
         {
             {Kind::Label, "Label1", "Formulas", 600, 0, 855, 255, NoFlags, kSansSerif825},
             {Kind::Button, "Command1", "Velocity", 240, 240, 1215, 375, WordWrap, kSansSerif825},
@@ -34,19 +35,18 @@ const FormDef kSciForm{
             {Kind::Button, "Command6", "Percent Deviation", 1800, 1440, 1935, 375, WordWrap, kSansSerif825},
             {Kind::Button, "Command13", "Close", 2160, 2760, 1335, 495, CancelButton, kSansSerif825},
             {Kind::Label, "Label11", "Answer", 720, 3720, 615, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label12", "", 240, 3960, 1455, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label16", "", 1800, 3960, 855, 255, Result, kSansSerif825},
-            {Kind::Label, "Label15", "", 240, 4200, 1455, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label19", "", 1800, 4200, 855, 255, Result, kSansSerif825},
-            {Kind::Label, "Label14", "", 240, 4440, 1455, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label18", "", 1800, 4440, 855, 255, Result, kSansSerif825},
-            {Kind::Label, "Label13", "", 240, 4680, 1455, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label17", "", 1800, 4680, 855, 255, Result, kSansSerif825},
-            {Kind::Label, "Formula", "Formula:", 2640, 3960, 735, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label22", "", 2640, 4200, 1575, 615, WordWrap, kSansSerif825},
-            {Kind::Label, "Label23", "Answer:", 2640, 4800, 735, 255, NoFlags, kSansSerif825},
-            {Kind::Label, "Label20", "", 2640, 5040, 1575, 255, Result, kSansSerif825},
         },
+        fourRowPanelControls({
+            .rowTop = 3960,
+            .nameWidth = 1455,
+            .valueLeft = 1800,
+            .valueWidth = 855,
+            .textLeft = 2640,
+            .textWidth = 1575,
+            .formulaTextHeight = 615,
+            .formulaTextFlags = WordWrap,
+        }),
+    }),
     // The "Formulas" and "Answer" frames, their top edges broken for the headings.
     .lines = Outlines()
                  .frame(120, 120, 4320, 3600, 600, 1440)    // Formulas: Line1 to Line5
@@ -59,31 +59,22 @@ const FormDef kSciForm{
     // Rows 3 and 4 stay on the screen only.
     .exportLines =
         {
-            {L("Label12"), L("Label16"), L("Formula")},
-            {L("Label15"), L("Label19"), L("Label22")},
-            {L("Label23")},
-            {L("Label20")},
+            {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
+            {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
+            {exportLabel("Label23")},
+            {exportLabel("Label20")},
         },
-    .captions = {{"Label16", "Label12"}, {"Label19", "Label15"}, {"Label18", "Label14"}, {"Label17", "Label13"},
-                 {"Label20", "Label23"}},
+    .captions = fourRowPanelCaptions(),
 };
 
-const PanelDef kSciFormPanel{
-    .rows = {{"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}},
-    .clearOrder = {"Label12", "Label15", "Label14", "Label13", "Label16", "Label19", "Label18", "Label17",
-                   "Label20"},
-    .formulaTextLabel = "Label22",
-    .answerLabel = "Label20",
-};
-
-ChildWindow* makeSciForm() {
-    auto* w = new ChildWindow(kSciForm);
-    wireFormulas(*w, kSciFormPanel, scientificFormulas());
+ChildWindow* makeScientific() {
+    auto* w = new ChildWindow(kScientific);
+    wireFormulas(*w, fourRowPanel(), scientificFormulas());
     return w;
 }
 
 }  // namespace
 
-void registerSciForm() { registerWindow("SciForm", makeSciForm); }
+void registerScientific() { registerWindow("SciForm", makeScientific); }
 
 }  // namespace calcora

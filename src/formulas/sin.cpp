@@ -11,7 +11,7 @@ namespace {
 
 const CompactLayout kLayout{.rows = 2};
 
-const FormDef kSine{
+const FormDef kSineCosineTangent{
     .name = "Sine",
     .caption = "Sine/Cosine/Tangent",
     .width = 3990,
@@ -38,14 +38,14 @@ const FormDef kSine{
 
 const PanelDef kPanel = compactPanel(kLayout);
 
-ChildWindow* makeSine() {
-    auto* w = new ChildWindow(kSine);
+ChildWindow* makeSineCosineTangent() {
+    auto* w = new ChildWindow(kSineCosineTangent);
     wireFormulas(*w, kPanel, sineFormulas());
     return w;
 }
 
 }  // namespace
 
-void registerSine() { registerWindow("Sine", makeSine); }
+void registerSineCosineTangent() { registerWindow("Sine", makeSineCosineTangent); }
 
 }  // namespace calcora

@@ -2,5 +2,5 @@
 #pragma once
 
 namespace calcora {
-void registerSine();
+void registerSineCosineTangent();
 }

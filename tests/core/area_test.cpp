@@ -11,48 +11,30 @@ namespace {
 
 const FormulaRecord& areaRecord(std::string_view target) { return testing::recordFor(areaFormulas(), target); }
 
-struct Case {
-    std::string_view target;
-    Inputs inputs;
-    double answer;
-    std::string_view formulaText;
-};
-
-const Case kCases[] = {
-    {"Command1", {2}, 12.566370614, "PI*R(squared)"},
-    {"Command1", {-2}, 12.566370614, "PI*R(squared)"},
-    {"Command1", {0}, 0, "PI*R(squared)"},
-    {"Label10", {3}, 9, "S(squared)"},
-    {"Label10", {2.5}, 6.25, "S(squared)"},
-    {"Label2", {4, 5}, 10, "1/2(B*H)"},
-    {"Label3", {3, 7}, 10.5, "1/2(B*H)"},
-    {"Label4", {6, 2}, 6, "1/2(B*H)"},
-    {"Label6", {3, 5, 2}, 8, ".5(b1+b2)h"},
-    {"Label6", {0, 0, 0}, 0, ".5(b1+b2)h"},
-    {"Label7", {2.5, 4}, 10, "B*H"},
-    {"Label8", {3, 1.5}, 4.5, "B*H"},
-    {"Label9", {2, 3}, 6, "L*W"},
-    {"Label9", {12, 1}, 12, "L*W"},
-};
-
 TEST(AreaFormulas, EveryFormulaGivesItsExactDouble) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.target));
-        const FormulaRecord& r = areaRecord(c.target);
-        ASSERT_EQ(r.inputs.size(), c.inputs.size());
-        EXPECT_EQ(r.compute(c.inputs), c.answer);
-        EXPECT_EQ(r.formulaText, c.formulaText);
-    }
+    testing::expectWorkedExamples(areaFormulas(), {
+        {"Command1", {2}, 12.566370614, "PI*R(squared)"},
+        {"Command1", {-2}, 12.566370614, "PI*R(squared)"},
+        {"Command1", {0}, 0, "PI*R(squared)"},
+        {"Label10", {3}, 9, "S(squared)"},
+        {"Label10", {2.5}, 6.25, "S(squared)"},
+        {"Label2", {4, 5}, 10, "1/2(B*H)"},
+        {"Label3", {3, 7}, 10.5, "1/2(B*H)"},
+        {"Label4", {6, 2}, 6, "1/2(B*H)"},
+        {"Label6", {3, 5, 2}, 8, ".5(b1+b2)h"},
+        {"Label6", {0, 0, 0}, 0, ".5(b1+b2)h"},
+        {"Label7", {2.5, 4}, 10, "B*H"},
+        {"Label8", {3, 1.5}, 4.5, "B*H"},
+        {"Label9", {2, 3}, 6, "L*W"},
+        {"Label9", {12, 1}, 12, "L*W"},
+    });
 }
 
 TEST(AreaFormulas, OneRecordPerTargetInputsInRowOrder) {
     const std::vector<std::string_view> targets{"Command1", "Label10", "Label2", "Label3", "Label4",
                                                 "Label6",   "Label7",  "Label8", "Label9"};
-    ASSERT_EQ(areaFormulas().size(), targets.size());
-    for (std::string_view t : targets) {
-        const FormulaRecord& r = areaRecord(t);
-        for (size_t k = 0; k < r.inputs.size(); ++k) EXPECT_EQ(r.inputs[k].row, static_cast<int>(k) + 1) << t;
-    }
+    EXPECT_EQ(testing::targetsOf(areaFormulas()), targets);
+    testing::expectInputsInRowOrder(areaFormulas());
 }
 
 // 0.5 x (B x H): the product is formed first, so it can leave the range where

@@ -5,27 +5,26 @@
 #include "formulas/core/circle.h"
 
 using namespace calcora;
-using calcora::testing::FormulaCase;
+using calcora::testing::expectWorkedExamples;
+using calcora::testing::recordFor;
+using calcora::testing::targetsOf;
 
 TEST(CircleFormulas, WorkedExamplesAreExact) {
-    const FormulaCase cases[] = {
+    expectWorkedExamples(circleFormulas(), {
         {"Command1", {100, 40}, 30},    // secants
         {"Command1", {40, 100}, -30},   // first arc minus second, as entered
         {"Command5", {100, 40}, 70},    // intersecting chord
         {"Command6", {80}, 40},         // inscribed angle
         {"Command1", {0.3, 0.1}, 0.5 * (0.3 - 0.1)},
         {"Command5", {0.1, 0.2}, 0.5 * (0.1 + 0.2)},
-    };
-    for (const FormulaCase& c : cases) calcora::testing::expectExact(circleFormulas(), c);
+    });
 }
 
 TEST(CircleFormulas, RecordsStandInTableOrder) {
-    std::vector<std::string_view> targets;
-    for (const FormulaRecord& r : circleFormulas()) targets.push_back(r.target);
-    EXPECT_EQ(targets, (std::vector<std::string_view>{"Command1", "Command5", "Command6"}));
+    EXPECT_EQ(targetsOf(circleFormulas()), (std::vector<std::string_view>{"Command1", "Command5", "Command6"}));
 }
 
 TEST(CircleFormulas, BeyondDoubleRangeIsOverflow) {
-    const FormulaRecord& chord = calcora::testing::recordFor(circleFormulas(), "Command5");
+    const FormulaRecord& chord = recordFor(circleFormulas(), "Command5");
     EXPECT_EQ(answerText(chord, {1.7E308, 1.7E308}), "Overflow");
 }

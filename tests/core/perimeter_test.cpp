@@ -9,48 +9,30 @@ namespace {
 
 const FormulaRecord& perimeterRecord(std::string_view target) { return testing::recordFor(perimeterFormulas(), target); }
 
-struct Case {
-    std::string_view target;
-    Inputs inputs;
-    double answer;
-    std::string_view formulaText;
-};
-
-const Case kCases[] = {
-    {"Command1", {10}, 31.415926535, "PI(3.14)D"},
-    {"Label10", {2.5}, 10, "4S"},
-    {"Label2", {5, 6}, 16, "2S+BASE"},
-    {"Label3", {3, 4, 5}, 12, "S1+S2+S3"},
-    // Summed from the left: (0.1 + 0.2) + 0.3, not 0.1 + (0.2 + 0.3) = 0.6.
-    {"Label3", {0.1, 0.2, 0.3}, 0.6000000000000001, "S1+S2+S3"},
-    {"Label4", {7}, 21, "3S"},
-    {"Label6", {1, 2, 3, 4}, 10, "S1+S2+S3+S4"},
-    // ((0.1 + 0.2) + 0.3) + 0.4 is 1 exactly; from the right it is 0.9999999999999999.
-    {"Label6", {0.1, 0.2, 0.3, 0.4}, 1, "S1+S2+S3+S4"},
-    {"Label7", {3, 1.5}, 9, "2L+2W"},
-    {"Label8", {1.25}, 5, "4S"},
-    {"Label9", {2.5, 4}, 13, "2L+2W"},
-    {"Label9", {0, 0}, 0, "2L+2W"},
-};
-
 TEST(PerimeterFormulas, EveryFormulaGivesItsExactDouble) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.target));
-        const FormulaRecord& r = perimeterRecord(c.target);
-        ASSERT_EQ(r.inputs.size(), c.inputs.size());
-        EXPECT_EQ(r.compute(c.inputs), c.answer);
-        EXPECT_EQ(r.formulaText, c.formulaText);
-    }
+    testing::expectWorkedExamples(perimeterFormulas(), {
+        {"Command1", {10}, 31.415926535, "PI(3.14)D"},
+        {"Label10", {2.5}, 10, "4S"},
+        {"Label2", {5, 6}, 16, "2S+BASE"},
+        {"Label3", {3, 4, 5}, 12, "S1+S2+S3"},
+        // Summed from the left: (0.1 + 0.2) + 0.3, not 0.1 + (0.2 + 0.3) = 0.6.
+        {"Label3", {0.1, 0.2, 0.3}, 0.6000000000000001, "S1+S2+S3"},
+        {"Label4", {7}, 21, "3S"},
+        {"Label6", {1, 2, 3, 4}, 10, "S1+S2+S3+S4"},
+        // ((0.1 + 0.2) + 0.3) + 0.4 is 1 exactly; from the right it is 0.9999999999999999.
+        {"Label6", {0.1, 0.2, 0.3, 0.4}, 1, "S1+S2+S3+S4"},
+        {"Label7", {3, 1.5}, 9, "2L+2W"},
+        {"Label8", {1.25}, 5, "4S"},
+        {"Label9", {2.5, 4}, 13, "2L+2W"},
+        {"Label9", {0, 0}, 0, "2L+2W"},
+    });
 }
 
 TEST(PerimeterFormulas, OneRecordPerTargetInputsInRowOrder) {
     const std::vector<std::string_view> targets{"Command1", "Label10", "Label2", "Label3", "Label4",
                                                 "Label6",   "Label7",  "Label8", "Label9"};
-    ASSERT_EQ(perimeterFormulas().size(), targets.size());
-    for (std::string_view t : targets) {
-        const FormulaRecord& r = perimeterRecord(t);
-        for (size_t k = 0; k < r.inputs.size(); ++k) EXPECT_EQ(r.inputs[k].row, static_cast<int>(k) + 1) << t;
-    }
+    EXPECT_EQ(testing::targetsOf(perimeterFormulas()), targets);
+    testing::expectInputsInRowOrder(perimeterFormulas());
     EXPECT_EQ(perimeterRecord("Label6").inputs.size(), 4u);
 }
 

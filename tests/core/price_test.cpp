@@ -5,10 +5,12 @@
 #include "formulas/core/price.h"
 
 using namespace calcora;
-using calcora::testing::FormulaCase;
+using calcora::testing::expectWorkedExamples;
+using calcora::testing::recordFor;
+using calcora::testing::targetsOf;
 
 TEST(PriceFormulas, WorkedExamplesAreExact) {
-    const FormulaCase cases[] = {
+    expectWorkedExamples(priceFormulas(), {
         {"Command1", {2000, 5}, 100},      // commission
         {"Command2", {80, 25}, 20},        // markup
         {"Command3", {4, 10}, 2.5},        // unit pricing: amount first, price second
@@ -17,19 +19,16 @@ TEST(PriceFormulas, WorkedExamplesAreExact) {
         {"Command6", {50, 10}, 5},         // discount
         {"Command4", {1000, 5, 50}, 2500},
         {"Command5", {0.1, 3}, (0.1 * 3) / 100},  // the product first, then the division
-    };
-    for (const FormulaCase& c : cases) calcora::testing::expectExact(priceFormulas(), c);
+    });
 }
 
 TEST(PriceFormulas, RecordsStandInButtonOrder) {
-    std::vector<std::string_view> targets;
-    for (const FormulaRecord& r : priceFormulas()) targets.push_back(r.target);
-    EXPECT_EQ(targets, (std::vector<std::string_view>{"Command1", "Command2", "Command3", "Command4", "Command5",
-                                                      "Command6"}));
+    EXPECT_EQ(targetsOf(priceFormulas()),
+              (std::vector<std::string_view>{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}));
 }
 
 TEST(PriceFormulas, UnitPriceOfNothingIsDivisionByZero) {
-    const FormulaRecord& unit = calcora::testing::recordFor(priceFormulas(), "Command3");
+    const FormulaRecord& unit = recordFor(priceFormulas(), "Command3");
     EXPECT_EQ(answerText(unit, {0, 10}), "Division by zero");
     EXPECT_EQ(answerText(unit, {0, 0}), "Division by zero");
     EXPECT_EQ(answerText(unit, {-0.0, 10}), "Division by zero");

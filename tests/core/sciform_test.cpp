@@ -5,10 +5,12 @@
 #include "formulas/core/sciform.h"
 
 using namespace calcora;
-using calcora::testing::FormulaCase;
+using calcora::testing::expectWorkedExamples;
+using calcora::testing::recordFor;
+using calcora::testing::targetsOf;
 
 TEST(ScientificFormulas, WorkedExamplesAreExact) {
-    const FormulaCase cases[] = {
+    expectWorkedExamples(scientificFormulas(), {
         {"Command1", {100, 20}, 5},          // velocity
         {"Command2", {30, 6}, 5},            // acceleration
         {"Command3", {3, 4}, 12},            // force
@@ -24,26 +26,24 @@ TEST(ScientificFormulas, WorkedExamplesAreExact) {
         {"Command5", {0.1, 0.2, 3}, (0.1 * 0.2) * 3},
         {"Command12", {3, 0.1, 0.7}, (3 * 0.1) * 0.7},
         {"Command6", {1, 3}, (1.0 / 3) * 100},
-    };
-    for (const FormulaCase& c : cases) calcora::testing::expectExact(scientificFormulas(), c);
+    });
 }
 
 TEST(ScientificFormulas, RecordsStandInButtonOrder) {
-    std::vector<std::string_view> targets;
-    for (const FormulaRecord& r : scientificFormulas()) targets.push_back(r.target);
-    EXPECT_EQ(targets, (std::vector<std::string_view>{"Command1", "Command2", "Command3", "Command4", "Command5",
-                                                      "Command6", "Command7", "Command8", "Command9", "Command10",
-                                                      "Command11", "Command12"}));
+    EXPECT_EQ(targetsOf(scientificFormulas()),
+              (std::vector<std::string_view>{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+                                             "Command7", "Command8", "Command9", "Command10", "Command11",
+                                             "Command12"}));
 }
 
 TEST(ScientificFormulas, ZeroDivisorIsDivisionByZeroWhereTheFormulaDivides) {
     for (std::string_view target : {"Command1", "Command2", "Command6", "Command7", "Command9"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(answerText(calcora::testing::recordFor(scientificFormulas(), target), {5, 0}), "Division by zero");
+        EXPECT_EQ(answerText(recordFor(scientificFormulas(), target), {5, 0}), "Division by zero");
     }
     // The multiplying formulas take a 0 as any other number.
     for (std::string_view target : {"Command3", "Command4", "Command8", "Command10", "Command11"}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(answerText(calcora::testing::recordFor(scientificFormulas(), target), {5, 0}), "0");
+        EXPECT_EQ(answerText(recordFor(scientificFormulas(), target), {5, 0}), "0");
     }
 }

@@ -5,11 +5,12 @@
 #include "formulas/core/sin.h"
 
 using namespace calcora;
-using calcora::testing::FormulaCase;
+using calcora::testing::expectWorkedExamples;
+using calcora::testing::recordFor;
 
 TEST(SineFormulas, WorkedExamplesAreExact) {
     // Inputs in prompt order: the reciprocals ask for the denominator first.
-    const FormulaCase cases[] = {
+    expectWorkedExamples(sineFormulas(), {
         {"Command1", {3, 5}, 0.6},          // sine
         {"Command6", {4, 5}, 0.8},          // cosine
         {"Command5", {3, 4}, 0.75},         // tangent
@@ -17,8 +18,7 @@ TEST(SineFormulas, WorkedExamplesAreExact) {
         {"Command3", {4, 5}, 1.25},         // secant: adjacent 4, hypotenuse 5
         {"Command2", {4, 3}, 0.75},         // cotangent: opposite 4, adjacent 3
         {"Command1", {5, 3}, 5.0 / 3},      // no right triangle, computed all the same
-    };
-    for (const FormulaCase& c : cases) calcora::testing::expectExact(sineFormulas(), c);
+    });
 }
 
 TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
@@ -31,7 +31,7 @@ TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
     for (const Rows& c : cases) {
         SCOPED_TRACE(c.target);
         std::vector<int> rows;
-        for (const FormulaInput& in : calcora::testing::recordFor(sineFormulas(), c.target).inputs)
+        for (const FormulaInput& in : recordFor(sineFormulas(), c.target).inputs)
             rows.push_back(in.row);
         EXPECT_EQ(rows, c.rows);
     }

@@ -9,34 +9,19 @@ namespace {
 
 const FormulaRecord& volumeRecord(std::string_view target) { return testing::recordFor(volumeFormulas(), target); }
 
-struct Case {
-    std::string_view target;
-    Inputs inputs;
-    double answer;
-    std::string_view formulaText;
-};
-
-const Case kCases[] = {
-    {"Command1", {2, 5}, 62.83185307, "PI*radius (squared) * Height"},
-    {"Command1", {0, 5}, 0, "PI*radius (squared) * Height"},
-    {"Command4", {3}, 27, "Side (cubed)"},
-    {"Command4", {-2}, -8, "Side (cubed)"},
-    {"Command5", {2, 3, 4}, 24, "L*W*H"},
-    // (L x W) x H; L x (W x H) would give 0.021.
-    {"Command5", {0.1, 0.3, 0.7}, 0.020999999999999998, "L*W*H"},
-    {"Command6", {3}, 113.097335526, "4/3*PI* r(cubed)"},
-    // ((4 / 3) x pi) x ((R x R) x R); multiplied from the left it would be 9.202772079652668.
-    {"Command6", {1.3}, 9.20277207965267, "4/3*PI* r(cubed)"},
-};
-
 TEST(VolumeFormulas, EveryFormulaGivesItsExactDouble) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.target));
-        const FormulaRecord& r = volumeRecord(c.target);
-        ASSERT_EQ(r.inputs.size(), c.inputs.size());
-        EXPECT_EQ(r.compute(c.inputs), c.answer);
-        EXPECT_EQ(r.formulaText, c.formulaText);
-    }
+    testing::expectWorkedExamples(volumeFormulas(), {
+        {"Command1", {2, 5}, 62.83185307, "PI*radius (squared) * Height"},
+        {"Command1", {0, 5}, 0, "PI*radius (squared) * Height"},
+        {"Command4", {3}, 27, "Side (cubed)"},
+        {"Command4", {-2}, -8, "Side (cubed)"},
+        {"Command5", {2, 3, 4}, 24, "L*W*H"},
+        // (L x W) x H; L x (W x H) would give 0.021.
+        {"Command5", {0.1, 0.3, 0.7}, 0.020999999999999998, "L*W*H"},
+        {"Command6", {3}, 113.097335526, "4/3*PI* r(cubed)"},
+        // ((4 / 3) x pi) x ((R x R) x R); multiplied from the left it would be 9.202772079652668.
+        {"Command6", {1.3}, 9.20277207965267, "4/3*PI* r(cubed)"},
+    });
 }
 
 TEST(VolumeFormulas, CubeAndSphereShowTheirInputInRowTwo) {

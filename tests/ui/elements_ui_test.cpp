@@ -5,38 +5,17 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+
 #include "elements/core/elements.h"
 #include "elements/n.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {
 namespace {
-
-// The window's grid: button numbers and symbols by row (top 360 × r) and column (left 360 + 480 × c).
-const int kButtons[10][18] = {
-    {  1,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  38},
-    {  2,   3,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  33,  32,  31,  30,  29,  39},
-    {  4,   5,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  34,  37,  36,  35,  54,  53},
-    {  7,   6,   8,   9,  10,  11,  12,  13,  15,  14,  17,  16,  27,  42,  41,  40,  52,  62},
-    { 20,  19,  18,  21,  51,  50,  49,  48,  47,  46,  56,  55,  71,  69,  67,  65,  64,  63},
-    { 25,  24,   0,  26,  45,  44,  43,  57,  61,  60,  59,  58,  70,  68,  66,  74,  73,  72},
-    { 23,  22,   0,  28,  75,  79,  78,  77,  76,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    {  0,   0,   0,  96,  94,  92,  90,  88,  86,  84,  82, 106, 105, 104, 103, 102, 101, 108},
-    {  0,   0,   0,  95,  93,  91,  89,  87,  85,  83,  81, 100,  99,  98,  97, 110, 109, 107},
-};
-const char* const kSymbols[10][18] = {
-    {  "H",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",  "He"},
-    { "Li",  "Be",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",   "B",   "C",   "N",   "O",   "F",  "Ne"},
-    { "Na",  "Mg",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",  "Al",  "Si",   "P",   "S",  "Cl",  "Ar"},
-    {  "K",  "Ca",  "Sc",  "Ti",   "V",  "Cr",  "Mn",  "Fe",  "Co",  "Ni",  "Cu",  "Zn",  "Ga",  "Ge",  "As",  "Se",  "Br",  "Kr"},
-    { "Rb",  "Sr",   "Y",  "Zr",  "Nb",  "Mo",  "Tc",  "Ru",  "Rh",  "Pd",  "Ag",  "Cd",  "In",  "Sn",  "Sb",  "Te",   "I",  "Xe"},
-    { "Cs",  "Ba",    "",  "Hf",  "Ta",   "W",  "Re",  "Os",  "Ir",  "Pt",  "Au",  "Hg",  "Tl",  "Pb",  "Bi",  "Po",  "At",  "Rn"},
-    { "Fr",  "Ra",    "", "Unq", "Unp", "Unh", "Uns", "Uno", "Une",    "",    "",    "",    "",    "",    "",    "",    "",    ""},
-    {   "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    "",    ""},
-    {   "",    "",    "",  "La",  "Ce",  "Pr",  "Nd",  "Pm",  "Sm",  "Eu",  "Gd",  "Tb",  "Dy",  "Ho",  "Er",  "Tm",  "Yb",  "Lu"},
-    {   "",    "",    "",  "Ac",  "Th",  "Pa",   "U",  "Np",  "Pu",  "Am",  "Cm",  "Bk",  "Cf",  "Es",  "Fm",  "Md",  "No",  "Lr"},
-};
 
 QStringList linesOf(int atomicNumber) {
     QStringList out;
@@ -50,7 +29,31 @@ QStringList shownOn(ElementCard* card, const QStringList& printed) {
     return printed.mid(0, (card->height() + step - 1) / step);
 }
 
-int numberOf(const QString& symbol) { return atomicNumberOf(*elementBySymbol(symbol.toStdString())); }
+// The atomic number of the record with this symbol, 0 if there is none.
+int numberOf(const QString& symbol) {
+    const Element* e = elementBySymbol(symbol.toStdString());
+    return e ? atomicNumberOf(*e) : 0;
+}
+
+// An element button and the grid cell it stands in: row r at top 360 x r, column c at left
+// 360 + 480 x c twips.
+struct GridButton {
+    int row, column;
+    QPushButton* button;
+};
+
+// The window's element buttons (all but Close) by row, then column.
+std::vector<GridButton> elementButtons(ChildWindow* w) {
+    std::vector<GridButton> cells;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->objectName() == "Command80") continue;
+        cells.push_back({b->y() / px(360), (b->x() - px(360)) / px(480), b});
+    }
+    std::sort(cells.begin(), cells.end(), [](const GridButton& a, const GridButton& b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    return cells;
+}
 
 // What a screen reader is told the card says.
 QString spoken(QWidget* card) {
@@ -73,12 +76,11 @@ class PeriodicTable : public UiTest {
 protected:
     ChildWindow* table() { return open("Per"); }
     void clickElement(ChildWindow* w, const char* symbol) {
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 18; ++c)
-                if (QString(kSymbols[r][c]) == symbol) {
-                    click(w->button(QString("Command%1").arg(kButtons[r][c]).toStdString()));
-                    return;
-                }
+        for (const GridButton& cell : elementButtons(w))
+            if (cell.button->text() == symbol) {
+                click(cell.button);
+                return;
+            }
         ADD_FAILURE() << "no button " << symbol;
     }
     static void expectFreshCardPlace(ElementCard* card) {
@@ -143,41 +145,80 @@ TEST_F(PeriodicTable, HourglassShowsWhileTheTableLoadsTheCard) {
 
 TEST_F(PeriodicTable, EveryButtonSitsInItsGridCellWithItsSymbol) {
     ChildWindow* w = table();
-    int count = 0;
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 18; ++c) {
-            if (!kButtons[r][c]) continue;
-            ++count;
-            const QString name = QString("Command%1").arg(kButtons[r][c]);
-            QPushButton* b = w->findChild<QPushButton*>(name);
-            ASSERT_NE(b, nullptr) << name.toStdString();
-            EXPECT_EQ(b->text(), kSymbols[r][c]) << name.toStdString();
-            EXPECT_EQ(b->geometry(), QRect(px(360 + 480 * c), px(360 * r), px(495), px(375))) << name.toStdString();
-            EXPECT_EQ(element(numberOf(b->text())).symbol, b->text().toStdString());
-        }
-    EXPECT_EQ(count, 109);
+    const std::vector<GridButton> cells = elementButtons(w);
+    std::set<int> numbers;
+    std::set<std::pair<int, int>> taken;
+    for (const GridButton& cell : cells) {
+        const QString name = cell.button->objectName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(cell.button->geometry(),
+                  QRect(px(360 + 480 * cell.column), px(360 * cell.row), px(495), px(375)));
+        EXPECT_TRUE(taken.insert({cell.row, cell.column}).second) << "two buttons in one cell";
+        // Command1 to Command110 but Command80, each once.
+        ASSERT_TRUE(name.startsWith("Command"));
+        const int n = name.mid(7).toInt();
+        EXPECT_EQ(name, QString("Command%1").arg(n));
+        EXPECT_TRUE(n >= 1 && n <= 110 && n != 80);
+        EXPECT_TRUE(numbers.insert(n).second);
+        // Captioned with the symbol of an element record.
+        ASSERT_NE(numberOf(cell.button->text()), 0) << cell.button->text().toStdString();
+        EXPECT_EQ(element(numberOf(cell.button->text())).symbol, cell.button->text().toStdString());
+    }
+    EXPECT_EQ(cells.size(), 109u);
     EXPECT_EQ(w->findChildren<QPushButton*>().size(), 110);
     EXPECT_EQ(w->findChild<QPushButton*>("Command80")->text(), "Close");
     EXPECT_EQ(w->findChild<QPushButton*>("Command80")->geometry(), QRect(px(3960), px(5760), px(1215), px(615)));
     EXPECT_EQ(w->findChild<QPushButton*>("Command0"), nullptr);
     EXPECT_EQ(w->findChild<QPushButton*>("Command111"), nullptr);
+
+    // The numbers follow no order of the elements: a few of them, at the corners of the blocks.
+    const struct {
+        const char* name;
+        const char* symbol;
+    } numbered[] = {{"Command1", "H"},  {"Command38", "He"}, {"Command7", "K"},
+                    {"Command6", "Ca"}, {"Command28", "Unq"}, {"Command96", "La"}, {"Command107", "Lr"}};
+    for (const auto& b : numbered) EXPECT_EQ(w->button(b.name)->text(), b.symbol) << b.name;
+}
+
+// Read row by row, each row from the left, with the lanthanides read at the empty cell of
+// column 2 in row 5 and the actinides at that of row 6, the buttons give the elements in
+// the order of their atomic numbers.
+TEST_F(PeriodicTable, TheGridReadsAsThePeriodicTable) {
+    ChildWindow* w = table();
+    std::map<std::pair<int, int>, QString> symbolAt;
+    for (const GridButton& cell : elementButtons(w)) symbolAt[{cell.row, cell.column}] = cell.button->text();
+    std::vector<int> read;
+    auto readRow = [&](int row) {
+        for (int c = 0; c < 18; ++c)
+            if (auto it = symbolAt.find({row, c}); it != symbolAt.end()) read.push_back(numberOf(it->second));
+    };
+    for (int r = 0; r <= 6; ++r)
+        for (int c = 0; c < 18; ++c) {
+            if (r >= 5 && c == 2) {
+                EXPECT_EQ(symbolAt.count({r, c}), 0u) << "row " << r;
+                readRow(r + 3);
+            } else if (auto it = symbolAt.find({r, c}); it != symbolAt.end()) {
+                read.push_back(numberOf(it->second));
+            }
+        }
+    std::vector<int> atomicNumbers(kElementCount);
+    std::iota(atomicNumbers.begin(), atomicNumbers.end(), 1);
+    EXPECT_EQ(read, atomicNumbers);
 }
 
 TEST_F(PeriodicTable, EveryButtonPrintsTheElementOfItsCaption) {
     ChildWindow* w = table();
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 18; ++c) {
-            if (!kButtons[r][c]) continue;
-            const QString name = QString("Command%1").arg(kButtons[r][c]);
-            click(w->button(name.toStdString()));
-            ElementCard* card = loadedCard();
-            ASSERT_NE(card, nullptr);
-            const QStringList expected = linesOf(numberOf(kSymbols[r][c]));
-            EXPECT_EQ(card->printed(), shownOn(card, expected)) << name.toStdString();
-            EXPECT_EQ(expected[1], QString("Symbol: ") + kSymbols[r][c]);
-            click(card->button("Command1"));  // a fresh card for the next element
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+    for (const GridButton& cell : elementButtons(w)) {
+        const QString name = cell.button->objectName();
+        click(cell.button);
+        ElementCard* card = loadedCard();
+        ASSERT_NE(card, nullptr);
+        const QStringList expected = linesOf(numberOf(cell.button->text()));
+        EXPECT_EQ(card->printed(), shownOn(card, expected)) << name.toStdString();
+        EXPECT_EQ(expected[1], "Symbol: " + cell.button->text());
+        click(card->button("Command1"));  // a fresh card for the next element
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A click costs the same however many came before: the card keeps, paints and tells a

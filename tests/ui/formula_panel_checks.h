@@ -22,7 +22,7 @@ struct Prompt {
 
 // A formula as the user meets it: the answers typed, the prompts expected, and the
 // panel's name and value labels per row afterwards ("" for a blank label).
-struct FormulaCase {
+struct FormulaRun {
     const char* target;
     std::vector<std::optional<QString>> answers;  // nullopt: Cancel
     std::vector<Prompt> prompts;
@@ -54,7 +54,7 @@ inline void clickTarget(ChildWindow* w, std::string_view target) {
     QApplication::processEvents();
 }
 
-inline void checkFormula(ChildWindow* w, ScriptedDialogs& script, const PanelLabels& panel, const FormulaCase& c) {
+inline void checkFormula(ChildWindow* w, ScriptedDialogs& script, const PanelLabels& panel, const FormulaRun& c) {
     SCOPED_TRACE(c.target);
     script.asked.clear();
     script.inputs.assign(c.answers.begin(), c.answers.end());

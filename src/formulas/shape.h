@@ -1,0 +1,51 @@
+// The shape layout of the Area and Perimeter windows: frames of quadrilaterals and
+// triangles whose shape names run the formulas, an "Other" frame with the "Circle"
+// button and Close, and the four-row formula panel in an "Answer" frame; and that
+// four-row panel, which the Scientific window shows at its own place.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "formulas/core/formula.h"
+#include "shell/core/formtable.h"
+
+namespace calcora {
+
+// Where the four-row panel stands: row r's name and value label at rowTop + 240 x (r - 1),
+// "Formula:" beside row 1, the formula text below it, "Answer:" and the answer under that.
+struct FourRowPanelLayout {
+    int rowTop;
+    int nameWidth = 735;
+    int valueLeft = 1080, valueWidth = 975;
+    int textLeft = 2160, textWidth = 1455;  // "Formula:", the formula text, "Answer:" and the answer
+    int formulaTextHeight = 255;
+    unsigned formulaTextFlags = NoFlags;
+};
+
+// Row 1 to 4's name and value labels, "Formula:", the formula text, "Answer:", the answer.
+std::vector<ControlDef> fourRowPanelControls(const FourRowPanelLayout& layout);
+// The labels the panel is made of.
+const PanelDef& fourRowPanel();
+// Each value label captioned by its name label, the answer by "Answer:".
+std::vector<CaptionDef> fourRowPanelCaptions();
+
+// A control's top left corner, in twips.
+struct Place {
+    int left, top;
+};
+
+// What differs between the shape windows: size, places and drawn lines.
+struct ShapeLayout {
+    std::string_view name, caption;
+    int width;
+    Place other, answer;  // the "Other" and "Answer" frame headings
+    Place trapezoid, parallelogram, rectangle, rhombus, square, scalene, isosceles, equilateral;
+    int panelTop;         // row 1 of the formula panel
+    Place circle, close;  // the "Circle" and "Close" buttons
+    std::vector<LineDef> lines;
+};
+
+FormDef shapeForm(const ShapeLayout& layout);
+
+}  // namespace calcora

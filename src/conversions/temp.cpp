@@ -43,7 +43,8 @@ const FormDef kTemp{
         },
     // Three frames, each with its top edge broken for the section's title.
     .lines = join<LineDef>({
-        frameLines({120, 240, 3120, 1560, 480, 1440}, FrameTrace::LeftLast, {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+        frameLines({120, 240, 3120, 1560, 480, 1440}, FrameTrace::LeftLast,
+                   {"Line1", "Line2", "Line3", "Line4", "Line5"}),
         frameLines({120, 2280, 3120, 3600, 480, 1200}, FrameTrace::LeftLast,
                    {"Line6", "Line7", "Line8", "Line9", "Line10"}),
         frameLines({120, 3960, 3120, 4680, 480, 1320}, FrameTrace::LeftLast,

@@ -19,6 +19,9 @@
 namespace calcora {
 namespace {
 
+// The Save As dialog's filter of every result window.
+const QString kResultFileFilter = QStringLiteral("Text (*.*)|*.*|");
+
 QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
     QAction* a = menu->addAction(text);
     a->setObjectName(name);
@@ -89,7 +92,7 @@ private:
 
 ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
     if (def.menus == Menus::FileAndWindow) {
-        fileDialog_ = new CommonDialog(qs(def.fileFilter), this);
+        fileDialog_ = new CommonDialog(kResultFileFilter, this);
         auto* file = new QMenu(tr("&File"), this);
         file->setObjectName("mFile");
         connect(addItem(file, this, "mSaveAs", "&Save As", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,

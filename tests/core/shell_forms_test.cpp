@@ -60,7 +60,8 @@ TEST(Frames, EdgesComeInTheTracesOrderAndDirection) {
     for (const FrameCase& c : cases) {
         const std::vector<LineDef> lines = frameLines(c.box, c.trace, c.names);
         ASSERT_EQ(lines.size(), c.expected.size()) << c.what;
-        for (size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(same(lines[i], c.expected[i])) << c.what << ", line " << i;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(same(lines[i], c.expected[i])) << c.what << ", line " << i;
     }
 }
 

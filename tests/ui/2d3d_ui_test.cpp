@@ -6,23 +6,23 @@ using namespace calcora::testing;
 
 namespace {
 
-class Different : public ConversionUiTest {};
+class TwoDThreeDTest : public ConversionUiTest {};
 
-TEST_F(Different, SquareInchFillsTheSquareHalf) {
+TEST_F(TwoDThreeDTest, SquareInchFillsTheSquareHalf) {
     ChildWindow* t = fill("different", "Command3", "different1", "1", "Option14");
     EXPECT_EQ(t->label("Label34")->text(), "0.0625");
     EXPECT_EQ(t->label("Label18")->text(), "645.160004477645");
     EXPECT_EQ(t->label("Label40")->text(), "") << "the cubic half is left as it was";
 }
 
-TEST_F(Different, CubicYardFillsTheCubicHalf) {
+TEST_F(TwoDThreeDTest, CubicYardFillsTheCubicHalf) {
     ChildWindow* t = fill("different", "Command2", "different2", "1", "Option17");
     EXPECT_EQ(t->label("Label49")->text(), "0.125");
     EXPECT_EQ(t->label("Label53")->text(), "0.764554865943437");
     EXPECT_EQ(t->label("Label25")->text(), "") << "the square half is left as it was";
 }
 
-TEST_F(Different, ExportsBothHalvesSideBySide) {
+TEST_F(TwoDThreeDTest, ExportsBothHalvesSideBySide) {
     ChildWindow* t = open("different");
     const QByteArray empty = lines({"     English", "League:       League:  ", "Knot:       Knot:  ",
                                     "Mile:       Mile:  ", "Furlong:       Furlong:  ", "Rod:       Rod:  ",
@@ -52,7 +52,7 @@ TEST_F(Different, ExportsBothHalvesSideBySide) {
                      "Milimeter:  2589988128311.46     Milimeter:  4.16818186883365E+18"}));
 }
 
-TEST_F(Different, PrintsItsImageWithoutButtonsInBlack) {
+TEST_F(TwoDThreeDTest, PrintsItsImageWithoutButtonsInBlack) {
     fill("different", "Command3", "different1", "1", "Option8");
     ChildWindow* t = fill("different", "Command2", "different2", "1", "Option8");
     expectImagePrint(t, {.hidden = {"Command1", "Command2", "Command3"},

@@ -6,14 +6,14 @@ using namespace calcora::testing;
 
 namespace {
 
-class Linear : public ConversionUiTest {};
+class LinearMeasureTest : public ConversionUiTest {};
 
 // Unit value labels in table order, League to Millimeter.
 const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25",
                                           "Label36", "Label35", "Label34", "Label33", "Label24", "Label23",
                                           "Label22", "Label21", "Label20", "Label19", "Label18"};
 
-TEST_F(Linear, MileFillsEveryRow) {
+TEST_F(LinearMeasureTest, MileFillsEveryRow) {
     ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", "Option8");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(find("Linear1"), nullptr);
@@ -23,7 +23,7 @@ TEST_F(Linear, MileFillsEveryRow) {
                       "16093.4400558472", "160934.400558472", "1609344.00558472"}));
 }
 
-TEST_F(Linear, EachOptionIsItsOwnSourceUnit) {
+TEST_F(LinearMeasureTest, EachOptionIsItsOwnSourceUnit) {
     // One unit of each source shows 1 in its own row (Meter passes through miles and
     // shows the double just above 1, which formats as 1).
     const char* options[] = {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5", "Option17", "Option16", "Option15",
@@ -34,7 +34,7 @@ TEST_F(Linear, EachOptionIsItsOwnSourceUnit) {
     }
 }
 
-TEST_F(Linear, TextIsReadLeniently) {
+TEST_F(LinearMeasureTest, TextIsReadLeniently) {
     ChildWindow* t = fill("Linear", "Command3", "Linear1", "12 feet", "Option16");
     EXPECT_EQ(t->label("Label35")->text(), "12");
     EXPECT_EQ(t->label("Label33")->text(), "144");
@@ -44,7 +44,7 @@ TEST_F(Linear, TextIsReadLeniently) {
     EXPECT_EQ(t->label("Label33")->text(), "-63360");
 }
 
-TEST_F(Linear, ASecondOkOverwritesEveryRow) {
+TEST_F(LinearMeasureTest, ASecondOkOverwritesEveryRow) {
     ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", "Option8");
     fill("Linear", "Command3", "Linear1", "1", "Option6");
     EXPECT_EQ(t->label("Label28")->text(), "0.003125");
@@ -52,7 +52,7 @@ TEST_F(Linear, ASecondOkOverwritesEveryRow) {
     EXPECT_EQ(t->label("Label26")->text(), "1");
 }
 
-TEST_F(Linear, ExportsHeadingsAndRows) {
+TEST_F(LinearMeasureTest, ExportsHeadingsAndRows) {
     ChildWindow* t = open("Linear");
     EXPECT_EQ(saveAs(t, "empty.txt"),
               lines({"     English", "League:  ", "Knot:  ", "Mile:  ", "Furlong:  ", "Rod:  ", "Fathom:  ", "Yard:  ",
@@ -72,7 +72,7 @@ TEST_F(Linear, ExportsHeadingsAndRows) {
 
 namespace {
 
-TEST_F(Linear, PrintsItsImageWithoutButtonsInBlack) {
+TEST_F(LinearMeasureTest, PrintsItsImageWithoutButtonsInBlack) {
     ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", "Option8");
     expectImagePrint(t, {.hidden = {"Command1", "Command3"},
                          .blackLabels = numbered("Label", 1, 36),

@@ -6,12 +6,12 @@ using namespace calcora::testing;
 
 namespace {
 
-class Liquid : public ConversionUiTest {};
+class LiquidVolumeTest : public ConversionUiTest {};
 
 const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label24",
                                           "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"};
 
-TEST_F(Liquid, GallonFillsEveryRow) {
+TEST_F(LiquidVolumeTest, GallonFillsEveryRow) {
     ChildWindow* t = fill("Liquid", "Command3", "Liquid1", "1", "Option1");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(captions(t, kValues),
@@ -19,14 +19,14 @@ TEST_F(Liquid, GallonFillsEveryRow) {
                       "3.785411784", "37.85411784", "378.5411784", "3785.411784"}));
 }
 
-TEST_F(Liquid, LiterPassesThroughKilolitres) {
+TEST_F(LiquidVolumeTest, LiterPassesThroughKilolitres) {
     ChildWindow* t = fill("Liquid", "Command3", "Liquid1", "1", "Option13");
     EXPECT_EQ(t->label("Label16")->text(), "0.264172052358148");
     EXPECT_EQ(t->label("Label25")->text(), "33.814022701843");
     EXPECT_EQ(t->label("Label21")->text(), "1");
 }
 
-TEST_F(Liquid, ExportsHeadingsAndRows) {
+TEST_F(LiquidVolumeTest, ExportsHeadingsAndRows) {
     ChildWindow* t = open("Liquid");
     EXPECT_EQ(saveAs(t, "empty.txt"),
               lines({"     English", "Gallon:  ", "Half-Gallon:  ", "Quart:  ", "Pint:  ", "Cup:  ", "Fluid Ounce:  ",
@@ -40,7 +40,7 @@ TEST_F(Liquid, ExportsHeadingsAndRows) {
                      "DeciLiter:  0.295735295625", "CentiLiter:  2.95735295625", "Mililiter:  29.5735295625"}));
 }
 
-TEST_F(Liquid, PrintsItsImageWithoutButtonsInBlack) {
+TEST_F(LiquidVolumeTest, PrintsItsImageWithoutButtonsInBlack) {
     ChildWindow* t = fill("Liquid", "Command3", "Liquid1", "1", "Option1");
     // Quart's and Pint's unit labels are not in the print set and keep their colour.
     expectImagePrint(t, {.hidden = {"Command1", "Command3"},

@@ -7,7 +7,7 @@
 namespace calcora::testing {
 namespace {
 
-class TempTest : public UiTest {
+class TemperatureEnergyTest : public UiTest {
 protected:
     ChildWindow* temp() { return open("Temp"); }
 
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(TempTest, PairButtonsAskOnceAndAnswerInOneSentence) {
+TEST_F(TemperatureEnergyTest, PairButtonsAskOnceAndAnswerInOneSentence) {
     struct Case {
         const char* button;
         std::optional<QString> typed;
@@ -58,7 +58,7 @@ TEST_F(TempTest, PairButtonsAskOnceAndAnswerInOneSentence) {
     EXPECT_EQ(degrees(t), QStringList({"", "", ""}));
 }
 
-TEST_F(TempTest, EntryOpensEmptyWithNoScaleAndTheFocusInTheTextBox) {
+TEST_F(TemperatureEnergyTest, EntryOpensEmptyWithNoScaleAndTheFocusInTheTextBox) {
     temp();
     ChildWindow* e = entry();
     ASSERT_NE(e, nullptr);
@@ -72,7 +72,7 @@ TEST_F(TempTest, EntryOpensEmptyWithNoScaleAndTheFocusInTheTextBox) {
     EXPECT_EQ(focusChain(5), QStringList({"Text1", "Option1", "Command1", "Command2", "Text1"}));
 }
 
-TEST_F(TempTest, OkWritesTheThreeScalesAndClosesTheEntry) {
+TEST_F(TemperatureEnergyTest, OkWritesTheThreeScalesAndClosesTheEntry) {
     struct Case {
         const char* typed;
         const char* option;
@@ -104,7 +104,7 @@ TEST_F(TempTest, OkWritesTheThreeScalesAndClosesTheEntry) {
     }
 }
 
-TEST_F(TempTest, OkWithoutAScaleClosesAndLeavesTheLabels) {
+TEST_F(TemperatureEnergyTest, OkWithoutAScaleClosesAndLeavesTheLabels) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "212");
@@ -119,7 +119,7 @@ TEST_F(TempTest, OkWithoutAScaleClosesAndLeavesTheLabels) {
     EXPECT_EQ(degrees(t), QStringList({"keep", "", ""}));
 }
 
-TEST_F(TempTest, CancelClosesTheEntryAndChangesNothing) {
+TEST_F(TemperatureEnergyTest, CancelClosesTheEntryAndChangesNothing) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "100");
@@ -134,7 +134,7 @@ TEST_F(TempTest, CancelClosesTheEntryAndChangesNothing) {
     EXPECT_EQ(degrees(t), QStringList({"212", "100", "373"}));
 }
 
-TEST_F(TempTest, EveryChangeOfTheEntryTextEmptiesTheThreeLabels) {
+TEST_F(TemperatureEnergyTest, EveryChangeOfTheEntryTextEmptiesTheThreeLabels) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "212");
@@ -155,14 +155,14 @@ TEST_F(TempTest, EveryChangeOfTheEntryTextEmptiesTheThreeLabels) {
     EXPECT_EQ(t->caption("Label10"), "1 Psi = 6894.757293 Pa.");
 }
 
-TEST_F(TempTest, EntryTextTakesAtMostFifteenCharacters) {
+TEST_F(TemperatureEnergyTest, EntryTextTakesAtMostFifteenCharacters) {
     temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "12345678901234567890");
     EXPECT_EQ(e->text("Text1")->text(), "123456789012345");
 }
 
-TEST_F(TempTest, EnterAndEscPressNothingInTheEntry) {
+TEST_F(TemperatureEnergyTest, EnterAndEscPressNothingInTheEntry) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "212");
@@ -178,7 +178,7 @@ TEST_F(TempTest, EnterAndEscPressNothingInTheEntry) {
     EXPECT_EQ(find("Temp"), t);
 }
 
-TEST_F(TempTest, EnterValueAgainBringsBackTheSameEntryUnchanged) {
+TEST_F(TemperatureEnergyTest, EnterValueAgainBringsBackTheSameEntryUnchanged) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     type(e->text("Text1"), "37");
@@ -195,7 +195,7 @@ TEST_F(TempTest, EnterValueAgainBringsBackTheSameEntryUnchanged) {
 }
 
 // The Temperature/Energy window closed while the entry stayed open opens again, empty, for OK.
-TEST_F(TempTest, OkReopensAClosedTemperatureWindowBeforeWriting) {
+TEST_F(TemperatureEnergyTest, OkReopensAClosedTemperatureWindowBeforeWriting) {
     ChildWindow* t = temp();
     script.inputs = {"1"};
     click(t->button("Command1"));
@@ -216,7 +216,7 @@ TEST_F(TempTest, OkReopensAClosedTemperatureWindowBeforeWriting) {
     EXPECT_EQ(find("Temp1"), nullptr);
 }
 
-TEST_F(TempTest, OkWithoutAScaleDoesNotReopenAClosedTemperatureWindow) {
+TEST_F(TemperatureEnergyTest, OkWithoutAScaleDoesNotReopenAClosedTemperatureWindow) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
     click(t->button("Command2"));
@@ -225,7 +225,7 @@ TEST_F(TempTest, OkWithoutAScaleDoesNotReopenAClosedTemperatureWindow) {
     EXPECT_EQ(find("Temp1"), nullptr);
 }
 
-TEST_F(TempTest, OpensAtTheTopWithItsSizeFromTheConversionsChooser) {
+TEST_F(TemperatureEnergyTest, OpensAtTheTopWithItsSizeFromTheConversionsChooser) {
     find("Main")->subWindow()->move(60, 90);
     ChildWindow* chooser = open("Conv1");
     doubleClick(chooser->option("Option4"));

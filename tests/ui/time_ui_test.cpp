@@ -6,12 +6,12 @@ using namespace calcora::testing;
 
 namespace {
 
-class Time : public ConversionUiTest {};
+class TimeTableTest : public ConversionUiTest {};
 
 const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label25",
                                           "Label24", "Label23", "Label22", "Label21", "Label20"};
 
-TEST_F(Time, YearFillsEveryRow) {
+TEST_F(TimeTableTest, YearFillsEveryRow) {
     ChildWindow* t = fill("Tim", "Command3", "Tim1", "1", "Option7");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), " Time");
@@ -19,14 +19,14 @@ TEST_F(Time, YearFillsEveryRow) {
               asList({"0.001", "0.01", "0.1", "1", "12", "48", "336", "8064", "483840", "29030400"}));
 }
 
-TEST_F(Time, SecondWalksUpFarthestFirst) {
+TEST_F(TimeTableTest, SecondWalksUpFarthestFirst) {
     ChildWindow* t = fill("Tim", "Command3", "Tim1", "1", "Option12");
     EXPECT_EQ(t->label("Label21")->text(), "0.0166666666666667");
     EXPECT_EQ(t->label("Label22")->text(), "0.000277777777777778");
     EXPECT_EQ(t->label("Label23")->text(), "1.15740740740741E-05");
 }
 
-TEST_F(Time, DialogTabsInItsOwnOrder) {
+TEST_F(TimeTableTest, DialogTabsInItsOwnOrder) {
     ChildWindow* d = openDialog("Tim", "Command3", "Tim1");
     QWidget* w = d->text("Text1");
     QStringList order;
@@ -39,7 +39,7 @@ TEST_F(Time, DialogTabsInItsOwnOrder) {
                                   "Option5", "Option4", "Option3", "Option2", "Option1", "Command2"}));
 }
 
-TEST_F(Time, ExportsTenLinesWithoutHeadings) {
+TEST_F(TimeTableTest, ExportsTenLinesWithoutHeadings) {
     ChildWindow* t = open("Tim");
     EXPECT_EQ(saveAs(t, "empty.txt"), lines({"Millenium:  ", "Century:  ", "Decade:  ", "Year:  ", "Month:  ", "Week:  ",
                                              "Day:  ", "Hour:  ", "Minute:  ", "Second:  "}));
@@ -49,7 +49,7 @@ TEST_F(Time, ExportsTenLinesWithoutHeadings) {
                      "Day:  33600", "Hour:  806400", "Minute:  48384000", "Second:  2903040000"}));
 }
 
-TEST_F(Time, PrintsItsImageWithoutButtonsInBlack) {
+TEST_F(TimeTableTest, PrintsItsImageWithoutButtonsInBlack) {
     ChildWindow* t = fill("Tim", "Command3", "Tim1", "1", "Option7");
     expectImagePrint(t, {.hidden = {"Command1", "Command3"},
                          .blackLabels = join({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},

@@ -6,7 +6,7 @@ using namespace calcora::testing;
 
 namespace {
 
-class Util : public UiTest {
+class NumericConverterTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
@@ -25,7 +25,7 @@ struct Row {
     const char *sine, *cosine, *tangent, *arcTangent, *hex, *absolute, *rounded;
 };
 
-TEST_F(Util, EveryKeystrokeShowsAllSevenResults) {
+TEST_F(NumericConverterTest, EveryKeystrokeShowsAllSevenResults) {
     const Row rows[] = {
         {"255", nullptr, nullptr, nullptr, nullptr, "FF", "255", "255"},
         {"2.5", nullptr, nullptr, nullptr, nullptr, "2", "2.5", "2"},
@@ -54,14 +54,14 @@ TEST_F(Util, EveryKeystrokeShowsAllSevenResults) {
     }
 }
 
-TEST_F(Util, StartsEmptyWithTheFocusInTheTextBox) {
+TEST_F(NumericConverterTest, StartsEmptyWithTheFocusInTheTextBox) {
     EXPECT_EQ(QApplication::focusWidget(), w->text("Text1"));
     for (const char* l : {"Label11", "Label13", "Label14", "Label12", "Label17", "Label18", "Label2", "Label19"})
         EXPECT_EQ(at(l), "") << l;
     EXPECT_FALSE(w->label("Label19")->isVisible());
 }
 
-TEST_F(Util, DeletingTheTextComputesForZero) {
+TEST_F(NumericConverterTest, DeletingTheTextComputesForZero) {
     type(w->text("Text1"), "7");
     key(w->text("Text1"), Qt::Key_Backspace);
     const char* zero[][2] = {{"Label11", "0"}, {"Label13", "1"}, {"Label14", "0"}, {"Label12", "0"},
@@ -69,7 +69,7 @@ TEST_F(Util, DeletingTheTextComputesForZero) {
     for (auto& [label, want] : zero) EXPECT_EQ(at(label), want) << label;
 }
 
-TEST_F(Util, RecomputesOncePerKeystroke) {
+TEST_F(NumericConverterTest, RecomputesOncePerKeystroke) {
     QStringList seen;
     for (QChar c : QString("1000")) {
         type(w->text("Text1"), c);
@@ -78,7 +78,7 @@ TEST_F(Util, RecomputesOncePerKeystroke) {
     EXPECT_EQ(seen, QStringList({"1", "10", "100", "1000"}));
 }
 
-TEST_F(Util, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
+TEST_F(NumericConverterTest, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
     type(w->text("Text1"), "255");
     const QPalette before = w->palette();
     script.copies.push_back(3);
@@ -104,7 +104,7 @@ TEST_F(Util, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
     EXPECT_EQ(w->text("Text1")->text(), "255");
 }
 
-TEST_F(Util, AFailingPrinterStillRestoresTheLook) {
+TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
     script.printerFails = true;
     script.copies.push_back(2);
     const QColor background = w->palette().color(QPalette::Window);
@@ -118,14 +118,14 @@ TEST_F(Util, AFailingPrinterStillRestoresTheLook) {
     EXPECT_EQ(script.messages[0].text, "The window was not printed: The printer reported an error.");
 }
 
-TEST_F(Util, CancelledPrintPrintsNothing) {
+TEST_F(NumericConverterTest, CancelledPrintPrintsNothing) {
     script.copies.push_back(std::nullopt);
     w->print();
     EXPECT_EQ(script.printDialogs, 1);
     EXPECT_TRUE(script.images.empty());
 }
 
-TEST_F(Util, CloseButtonClosesTheWindow) {
+TEST_F(NumericConverterTest, CloseButtonClosesTheWindow) {
     click(w->button("Command2"));
     EXPECT_EQ(find("Util"), nullptr);
     ChildWindow* again = open("Util");

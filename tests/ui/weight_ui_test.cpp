@@ -6,12 +6,12 @@ using namespace calcora::testing;
 
 namespace {
 
-class Weight : public ConversionUiTest {};
+class WeightTableTest : public ConversionUiTest {};
 
 const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label25", "Label24",
                                           "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"};
 
-TEST_F(Weight, PoundFillsEveryRow) {
+TEST_F(WeightTableTest, PoundFillsEveryRow) {
     ChildWindow* t = fill("Weight", "Command3", "Weight1", "1", "Option8");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(captions(t, kValues),
@@ -19,7 +19,7 @@ TEST_F(Weight, PoundFillsEveryRow) {
                       "45.359237", "453.59237", "4535.9237", "45359.237", "453592.37"}));
 }
 
-TEST_F(Weight, MetricSourceReturnsToItsOwnUnit) {
+TEST_F(WeightTableTest, MetricSourceReturnsToItsOwnUnit) {
     ChildWindow* t = fill("Weight", "Command3", "Weight1", "1", "Option4");
     EXPECT_EQ(t->label("Label28")->text(), "2.20462262184878");
     EXPECT_EQ(t->label("Label27")->text(), "35.2739619495804");
@@ -28,7 +28,7 @@ TEST_F(Weight, MetricSourceReturnsToItsOwnUnit) {
     EXPECT_EQ(t->label("Label21")->text(), "1000");
 }
 
-TEST_F(Weight, ExportsHeadingsAndRows) {
+TEST_F(WeightTableTest, ExportsHeadingsAndRows) {
     ChildWindow* t = open("Weight");
     EXPECT_EQ(saveAs(t, "empty.txt"),
               lines({"     English", "Long Ton:  ", "Short Ton:  ", "Pounds:  ", "Ounces:  ", "     Metric", "Ton:  ",
@@ -42,7 +42,7 @@ TEST_F(Weight, ExportsHeadingsAndRows) {
                      "Centigram:  101604690.88", "Miligram:  1016046908.8"}));
 }
 
-TEST_F(Weight, PrintsItsImageWithoutButtonsInBlack) {
+TEST_F(WeightTableTest, PrintsItsImageWithoutButtonsInBlack) {
     ChildWindow* t = fill("Weight", "Command3", "Weight1", "1", "Option8");
     expectImagePrint(t, {.hidden = {"Command1", "Command3"},
                          .blackLabels = join({{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25),

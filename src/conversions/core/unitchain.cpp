@@ -29,9 +29,9 @@ void stepsUp(int from, int to, Order order, Visit visit) {
         for (int i = to; i < from; ++i) visit(i);
 }
 
-}  // namespace
-
-double walk(const Chain& chain, double v, int from, int to, Order up) {
+// A value given in `from` expressed in `to`: walking down multiplies by the step factors
+// in chain order; walking up applies each step's up operations in the given order.
+double walkChain(const Chain& chain, double v, int from, int to, Order up) {
     for (int i = from; i < to; ++i) v = v * chain.steps[i].factor;
     std::vector<Op> scratch;
     stepsUp(from, to, up, [&](int i) {
@@ -40,7 +40,9 @@ double walk(const Chain& chain, double v, int from, int to, Order up) {
     return v;
 }
 
-double pass(const Chain& chain, double v, int from, int to, Order up) {
+// The same value carried by the steps' passage operations instead (going down: their
+// inverses, in chain order), as a metric source travels to its anchor.
+double carryByPassage(const Chain& chain, double v, int from, int to, Order up) {
     std::vector<Op> scratch;
     for (int i = from; i < to; ++i)
         for (const Op& op : passageOps(chain.steps[i], scratch)) v = applyInverse(v, op);
@@ -50,14 +52,16 @@ double pass(const Chain& chain, double v, int from, int to, Order up) {
     return v;
 }
 
+}  // namespace
+
 std::vector<double> convert(const UnitTable& t, int source, double v) {
     const int nEnglish = t.english.units();
     std::vector<double> rows(static_cast<std::size_t>(t.rows()));
     const auto englishRows = [&](int from, double value) {
-        for (int r = 0; r < nEnglish; ++r) rows[r] = walk(t.english, value, from, r, t.englishUp);
+        for (int r = 0; r < nEnglish; ++r) rows[r] = walkChain(t.english, value, from, r, t.englishUp);
     };
     const auto metricRows = [&](int from, double value) {
-        for (int r = 0; r < t.metric.units(); ++r) rows[nEnglish + r] = walk(t.metric, value, from, r, t.metricUp);
+        for (int r = 0; r < t.metric.units(); ++r) rows[nEnglish + r] = walkChain(t.metric, value, from, r, t.metricUp);
     };
 
     if (source < 0 || source >= t.rows()) return rows;
@@ -66,8 +70,8 @@ std::vector<double> convert(const UnitTable& t, int source, double v) {
         englishRows(source, v);
         if (t.metric.steps.empty()) return rows;
         const double link = t.hubLink[source];
-        const double hub = t.linkFirst ? walk(t.english, v * link, source, t.englishAnchor, Order::FarthestFirst)
-                                       : walk(t.english, v, source, t.englishAnchor, Order::FarthestFirst) * link;
+        const double hub = t.linkFirst ? walkChain(t.english, v * link, source, t.englishAnchor, Order::FarthestFirst)
+                                       : walkChain(t.english, v, source, t.englishAnchor, Order::FarthestFirst) * link;
         metricRows(t.metricAnchor, hub);
         return rows;
     }
@@ -75,20 +79,21 @@ std::vector<double> convert(const UnitTable& t, int source, double v) {
     const int m = source - nEnglish;
     switch (t.metricSource) {
     case MetricSource::AsEnglishAnchor: {
-        const double english = pass(t.metric, v, m, t.metricAnchor, Order::NearestFirst) / t.metricLink[m];
+        const double english = carryByPassage(t.metric, v, m, t.metricAnchor, Order::NearestFirst) / t.metricLink[m];
         return convert(t, t.englishAnchor, english);
     }
     case MetricSource::BackToSource: {
-        const double english = pass(t.metric, v, m, t.metricAnchor, Order::NearestFirst) / t.metricLink[m];
+        const double english = carryByPassage(t.metric, v, m, t.metricAnchor, Order::NearestFirst) / t.metricLink[m];
         englishRows(t.englishAnchor, english);
-        const double hub = pass(t.metric, english, t.metricAnchor, m, Order::NearestFirst) * t.hubLink[t.englishAnchor];
+        const double hub =
+            carryByPassage(t.metric, english, t.metricAnchor, m, Order::NearestFirst) * t.hubLink[t.englishAnchor];
         metricRows(m, hub);
         return rows;
     }
     case MetricSource::ThroughTop: {
-        const double top = pass(t.metric, v, m, 0, Order::NearestFirst);
+        const double top = carryByPassage(t.metric, v, m, 0, Order::NearestFirst);
         const double hub = top / t.metricLink[m];
-        englishRows(t.englishAnchor, walk(t.metric, hub, 0, t.metricAnchor, t.metricUp));
+        englishRows(t.englishAnchor, walkChain(t.metric, hub, 0, t.metricAnchor, t.metricUp));
         metricRows(0, top);
         return rows;
     }

@@ -36,12 +36,6 @@ struct Chain {
 // one next to the unit it ends at.
 enum class Order { NearestFirst, FarthestFirst };
 
-// A value given in `from` expressed in `to`: walking down multiplies by the step factors
-// in chain order; walking up applies each step's up operations in the given order.
-double walk(const Chain& chain, double v, int from, int to, Order up);
-// The same carried by the passage operations (going down: their inverses, in chain order).
-double pass(const Chain& chain, double v, int from, int to, Order up);
-
 // How a source unit of the metric chain reaches the other rows.
 enum class MetricSource {
     // Carried up to the metric anchor, divided by its link into English anchor units,

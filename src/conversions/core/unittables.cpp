@@ -17,10 +17,11 @@ std::vector<double> same(int units, double link) { return std::vector<double>(st
 
 constexpr int kMile = 2, kKilometer = 0;
 
-const std::vector<std::string_view> kLengthUnits = {
-    "League",     "Knot",       "Mile",      "Furlong", "Rod",       "Fathom",     "Yard",     "Foot",     "Hand",
-    "Inch",       "Kilometer",  "Hectometer", "Dekameter", "Meter", "Decimeter", "Centimeter", "Milimeter",
-};
+// The units of the three length tables (plain, square and cubic).
+std::vector<std::string_view> lengthUnits() {
+    return {"League", "Knot", "Mile", "Furlong", "Rod", "Fathom", "Yard", "Foot", "Hand",
+            "Inch", "Kilometer", "Hectometer", "Dekameter", "Meter", "Decimeter", "Centimeter", "Milimeter"};
+}
 
 }  // namespace
 
@@ -33,7 +34,7 @@ const UnitTable& linearMeasure() {
             .metricAnchor = kKilometer,
             .hubLink = same(10, 1.60934400558472),
             .metricLink = same(7, 1.60934400558472),
-            .units = kLengthUnits,
+            .units = lengthUnits(),
         };
         t.hubLink[0] = 1.609344005584717;  // League
         return t;
@@ -52,7 +53,7 @@ const UnitTable& squareMeasure() {
         .hubLink = {a, b, b, b, b, b, a, a, a, a},
         //            Kilometer, Hectometer to Millimeter
         .metricLink = {b, a, a, a, a, a, a},
-        .units = kLengthUnits,
+        .units = lengthUnits(),
     };
     return t;
 }
@@ -65,7 +66,7 @@ const UnitTable& cubicMeasure() {
         .metricAnchor = kKilometer,
         .hubLink = same(10, 4.16818186883365),
         .metricLink = same(7, 4.16818186883365),
-        .units = kLengthUnits,
+        .units = lengthUnits(),
     };
     return t;
 }

@@ -85,7 +85,6 @@ struct FormDef {
     std::vector<std::string_view> tabOrder;  // focusable controls in tab order; empty: table order
     std::string_view focus;                 // control with the focus on opening; empty: first in tab order
     std::string_view closeControl;          // the close button, if any
-    std::string_view fileFilter = "Text (*.*)|*.*|";
     PrintStyle print = PrintStyle::None;
     PrintSet printSet;
     std::vector<ExportLine> exportLines;

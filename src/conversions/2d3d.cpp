@@ -33,8 +33,8 @@ std::vector<ExportLine> sideBySide(int first, int count) {
     const std::span<const UnitRow> square = linearRows();
     std::vector<ExportLine> out;
     for (int i = first; i < first + count; ++i)
-        out.push_back({L(square[i].unitLabel), L(square[i].valueLabel), G("     "), L(kCubic[i].unitLabel),
-                       L(kCubic[i].valueLabel)});
+        out.push_back({exportLabel(square[i].unitLabel), exportLabel(square[i].valueLabel), exportGap("     "),
+                       exportLabel(kCubic[i].unitLabel), exportLabel(kCubic[i].valueLabel)});
     return out;
 }
 

@@ -61,7 +61,7 @@ ChildWindow* makeTemp() {
     w->onClick("Command8", [] { openWindow("Temp1"); });
     for (const PairConversion& pair : pairConversions()) {
         w->onClick(pair.button, [w, &pair] {
-            const QString typed = dialogs().inputBox(w, qs(pair.prompt), qs(pair.caption), QString());
+            const QString typed = dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
             const double x = readNumber(typed.toStdString());
             w->setCaption("Label10", QString());
             w->setCaption("Label10", pairSentence(pair, x));

@@ -100,7 +100,7 @@ ChildWindow* makePeriodicTable() {
                 const int atomicNumber = atomicNumberOf(*e);
                 w->onClick(buttonName(cell.button), [atomicNumber] { showElementOnCard(atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
-                w->button(buttonName(cell.button))->setAccessibleDescription(qs(e->name));
+                w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     w->onLoad = [w] {

@@ -39,12 +39,12 @@ std::vector<LineDef> compactLines(const CompactLayout& layout) {
 
 std::vector<ExportLine> compactExport(const CompactLayout& layout) {
     std::vector<ExportLine> lines{
-        {L("Label12"), L("Label16"), L("Label3")},
-        {L("Label15"), L("Label19"), L("Label22")},
+        {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Label3")},
+        {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
     };
-    if (layout.rows == 3) lines.push_back({L("Label14"), L("Label18"), L("Label1")});
-    else lines.push_back({L("Label1")});
-    lines.push_back({L("Label20")});
+    if (layout.rows == 3) lines.push_back({exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label1")});
+    else lines.push_back({exportLabel("Label1")});
+    lines.push_back({exportLabel("Label20")});
     return lines;
 }
 

@@ -11,7 +11,7 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) 
 
     Inputs values;
     for (const FormulaInput& input : record.inputs) {
-        const QString answer = dialogs().inputBox(&form, qs(input.prompt), qs(input.title), QString());
+        const QString answer = dialogs().inputBox(&form, toQString(input.prompt), toQString(input.title), QString());
         values.push_back(readNumber(answer.toStdString()));
     }
 

@@ -59,10 +59,10 @@ const FormDef kScientific{
     // Rows 3 and 4 stay on the screen only.
     .exportLines =
         {
-            {L("Label12"), L("Label16"), L("Formula")},
-            {L("Label15"), L("Label19"), L("Label22")},
-            {L("Label23")},
-            {L("Label20")},
+            {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
+            {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
+            {exportLabel("Label23")},
+            {exportLabel("Label20")},
         },
     .captions = fourRowPanelCaptions(),
 };

@@ -91,10 +91,10 @@ FormDef shapeForm(const ShapeLayout& s) {
         .print = PrintStyle::Line,
         .exportLines =
             {
-                {L("Label12"), L("Label16"), L("Formula")},
-                {L("Label15"), L("Label19"), L("Label22")},
-                {L("Label14"), L("Label18"), L("Label23")},
-                {L("Label13"), L("Label17"), L("Label20")},
+                {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
+                {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
+                {exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")},
+                {exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")},
             },
         .captions = fourRowPanelCaptions(),
     };

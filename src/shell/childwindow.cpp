@@ -138,7 +138,7 @@ MainFrame* ChildWindow::frame() const {
     return area ? qobject_cast<MainFrame*>(area->window()) : nullptr;
 }
 
-QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(qs(name)); }
+QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(toQString(name)); }
 
 void ChildWindow::close() {
     if (closing_) return;

@@ -18,7 +18,9 @@ namespace calcora {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 namespace {
 
@@ -151,7 +153,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new FittingLabel(qs(c.caption), c.flags & Result, parent);
+        auto* label = new FittingLabel(toQString(c.caption), c.flags & Result, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setWordWrap(c.flags & WordWrap);
@@ -159,19 +161,19 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::TextBox: {
-        auto* edit = new QLineEdit(qs(c.caption), parent);
+        auto* edit = new QLineEdit(toQString(c.caption), parent);
         w = edit;
         break;
     }
     case Kind::Button:
-        w = new FittingButton(qs(c.caption), c.flags & WordWrap, parent);
+        w = new FittingButton(toQString(c.caption), c.flags & WordWrap, parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:
-        w = new OptionButton(qs(c.caption), parent);
+        w = new OptionButton(toQString(c.caption), parent);
         break;
     }
-    w->setObjectName(qs(c.name));
+    w->setObjectName(toQString(c.name));
     if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
@@ -183,8 +185,8 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 }  // namespace
 
 Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
-    setObjectName(qs(def.name));
-    setWindowTitle(qs(def.caption));
+    setObjectName(toQString(def.name));
+    setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
     // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
     QFont formFont(formFamily());
@@ -246,7 +248,9 @@ QString Form::captionDescription(const QString& caption) {
     return text.trimmed();
 }
 
-void Form::setCaption(std::string_view labelName, std::string_view caption) { setCaption(labelName, qs(caption)); }
+void Form::setCaption(std::string_view labelName, std::string_view caption) {
+    setCaption(labelName, toQString(caption));
+}
 
 void Form::setLineColor(std::string_view lineName, const QColor& color) {
     auto it = lineColors_.find(lineName);

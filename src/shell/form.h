@@ -17,7 +17,7 @@
 namespace calcora {
 
 int px(int twips);  // twips to device-independent pixels
-QString qs(std::string_view text);
+QString toQString(std::string_view text);
 
 class Form : public QWidget {
     Q_OBJECT

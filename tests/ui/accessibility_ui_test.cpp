@@ -99,8 +99,8 @@ TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsNam
         if (c.kind != Kind::Button || c.name == "Command80") continue;
         const Element* e = elementBySymbol(c.caption);
         ASSERT_NE(e, nullptr) << c.name;
-        EXPECT_EQ(nameOf(per->button(c.name)), qs(e->symbol)) << c.name;
-        EXPECT_EQ(descriptionOf(per->button(c.name)), qs(e->name)) << c.name;
+        EXPECT_EQ(nameOf(per->button(c.name)), toQString(e->symbol)) << c.name;
+        EXPECT_EQ(descriptionOf(per->button(c.name)), toQString(e->name)) << c.name;
         ++buttons;
     }
     EXPECT_EQ(buttons, kElementCount);

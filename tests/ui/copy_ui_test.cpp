@@ -61,7 +61,7 @@ protected:
         w = open(GetParam());
         ASSERT_NE(w, nullptr);
         // Every result shows a text of its own, so that a line copied from the wrong label shows.
-        for (std::string_view name : resultLabels(w)) w->setCaption(name, "v" + qs(name));
+        for (std::string_view name : resultLabels(w)) w->setCaption(name, "v" + toQString(name));
         QGuiApplication::clipboard()->setText("before");
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ TEST_P(CopyTest, CtrlCCopiesTheLinesSaveAsWrites) {
     key(focus, Qt::Key_C, Qt::ControlModifier);
     const QString copied = clipboard();
     EXPECT_EQ(copied, asClipboardText(saveAs(w)));
-    EXPECT_TRUE(copied.contains("v" + qs(resultLabels(w).front()))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("v" + toQString(resultLabels(w).front()))) << copied.toStdString();
 }
 
 TEST_P(CopyTest, RightClickOnAValueOffersCopyAndCopyAll) {
@@ -89,7 +89,7 @@ TEST_P(CopyTest, RightClickOnAValueOffersCopyAndCopyAll) {
         EXPECT_EQ(texts(menu), QStringList({"Copy", "Copy All"})) << name;
         item(menu, "Copy")->trigger();
         menu->close();
-        EXPECT_EQ(clipboard(), "v" + qs(name));
+        EXPECT_EQ(clipboard(), "v" + toQString(name));
 
         menu = rightClick(w->label(name));
         ASSERT_NE(menu, nullptr) << name;

@@ -36,7 +36,7 @@ const QStringList kInputs{"1", "7", "-1.23456789012345E+100", "-1.23456789012345
 
 const ControlDef* defOf(const Form& form, const QString& name) {
     for (const ControlDef& c : form.def().controls)
-        if (qs(c.name) == name) return &c;
+        if (toQString(c.name) == name) return &c;
     return nullptr;
 }
 
@@ -175,7 +175,7 @@ TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
             for (const Asking& b : t.buttons) {
                 script.inputs.assign(b.inputs, input);
                 click(w->control(b.target));
-                expectWhole(w, QString("%1.%2 with %3").arg(t.form, qs(b.target), input));
+                expectWhole(w, QString("%1.%2 with %3").arg(t.form, toQString(b.target), input));
             }
             if (t.typedInto) {
                 w->text(t.typedInto)->clear();
@@ -211,7 +211,7 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
             ++resultLabels;
             for (const QString& text : kLongTexts) {
                 w->setCaption(c.name, text);
-                expectWhole(w, QString("%1 in %2.%3").arg(text, t.form, qs(c.name)));
+                expectWhole(w, QString("%1 in %2.%3").arg(text, t.form, toQString(c.name)));
                 EXPECT_EQ(w->label(c.name)->toolTip(), text) << t.form << '.' << c.name;
                 EXPECT_EQ(w->label(c.name)->text(), text) << t.form << '.' << c.name;
             }

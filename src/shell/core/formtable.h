@@ -52,9 +52,10 @@ struct ExportItem {
 };
 using ExportLine = std::vector<ExportItem>;
 
-inline ExportItem L(std::string_view name) { return {ExportItem::Label, name}; }
-inline ExportItem W(std::string_view word) { return {ExportItem::Word, word}; }
-inline ExportItem G(std::string_view blanks) { return {ExportItem::Gap, blanks}; }
+// The items, as an export line of a table names them.
+inline ExportItem exportLabel(std::string_view name) { return {ExportItem::Label, name}; }
+inline ExportItem exportWord(std::string_view word) { return {ExportItem::Word, word}; }
+inline ExportItem exportGap(std::string_view blanks) { return {ExportItem::Gap, blanks}; }
 
 // What image print changes while the window's image is printed.
 struct PrintSet {

@@ -103,14 +103,20 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     return form;
 }
 
+std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
+                                          SectionPlace englishPlace, SectionPlace metricPlace) {
+    const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
+    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
+             {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
+             {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
+}
+
 EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
     return {
         .width = 2340,
         .height = 6495,
-        .sections = {{kEnglishHeading, rows.first(10), 600, {0, 480, 1560, 3120, 240, 1080},
-                      {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-                     {kMetricHeading, rows.subspan(10), 3600, {0, 3480, 1560, 5400, 240, 1080},
-                      {"Line6", "Line7", "Line8", "Line9", "Line10"}}},
+        .sections = englishAndMetric(rows, 10, 1560, {600, 480, 3120}, {3600, 3480, 5400}),
         .buttonsTop = 5640,
         .cancelLeft = 1320,
     };

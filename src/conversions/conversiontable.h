@@ -45,6 +45,16 @@ struct UnitSection {
     std::array<std::string_view, 5> lines;
 };
 
+// Where a section stands: its first row, and its frame's top and bottom edges.
+struct SectionPlace {
+    int rowsTop, frameTop, frameBottom;
+};
+// The two sections of most tables and dialogs: the first `english` rows under "English:"
+// and the others under "Metric:", each framed from the window's left border to `right`
+// (Line1 to Line5 round the English rows, Line6 to Line10 round the metric ones).
+std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
+                                          SectionPlace englishPlace, SectionPlace metricPlace);
+
 // A table window's "Enter Value...." button and the dialog it opens.
 struct EntryButton {
     std::string_view name, dialog;

@@ -24,7 +24,6 @@ constexpr UnitRow kRows[] = {
     {"Label14", "Centimeter:", "Label19", "Option11", "Centimeter:"},
     {"Label1", "Milimeter:", "Label18", "Option10", "Milimeter:"},
 };
-constexpr std::span<const UnitRow> kEnglish{kRows, 10}, kMetric{kRows + 10, 7};
 
 }  // namespace
 
@@ -38,10 +37,7 @@ void registerLinearMeasure() {
         .height = 6600,
         .parts = {{.title = {},
                    .enter = {"Command3", "Linear1", 120, 120},
-                   .sections = {{kEnglishHeading, kEnglish, 720, {0, 480, 3480, 3240, 240, 1080},
-                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-                                {kMetricHeading, kMetric, 3720, {0, 3600, 3480, 5520, 240, 1080},
-                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+                   .sections = englishAndMetric(kRows, 10, 3480, {720, 480, 3240}, {3720, 3600, 5520})}},
         .closeLeft = 1320,
         .closeTop = 5760,
         .blackLabels = numbered("Label", 1, 36),

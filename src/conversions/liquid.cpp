@@ -20,7 +20,6 @@ constexpr UnitRow kRows[] = {
     {"Label14", "CentiLiter:", "Label19", "Option11", "CentiLiter"},
     {"Label1", "Mililiter:", "Label18", "Option10", "Mililiter"},
 };
-constexpr std::span<const UnitRow> kEnglish{kRows, 6}, kMetric{kRows + 6, 7};
 
 }  // namespace
 
@@ -34,10 +33,7 @@ void registerLiquidVolume() {
         .height = 5790,
         .parts = {{.title = {},
                    .enter = {"Command3", "Liquid1", 120, 240},
-                   .sections = {{kEnglishHeading, kEnglish, 840, {0, 600, 3480, 2400, 240, 1080},
-                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-                                {kMetricHeading, kMetric, 2760, {0, 2640, 3480, 4560, 240, 1080},
-                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+                   .sections = englishAndMetric(kRows, 6, 3480, {840, 600, 2400}, {2760, 2640, 4560})}},
         .closeLeft = 1320,
         .closeTop = 4680,
         // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no

@@ -19,7 +19,6 @@ constexpr UnitRow kRows[] = {
     {"Label14", "Centigram:", "Label19", "Option11", "Centigram"},
     {"Label1", "Miligram:", "Label18", "Option10", "Miligram"},
 };
-constexpr std::span<const UnitRow> kEnglish{kRows, 4}, kMetric{kRows + 4, 8};
 
 }  // namespace
 
@@ -33,10 +32,7 @@ void registerWeight() {
         .height = 4950,
         .parts = {{.title = {},
                    .enter = {"Command3", "Weight1", 120, 120},
-                   .sections = {{kEnglishHeading, kEnglish, 720, {0, 480, 3480, 1680, 240, 1080},
-                                 {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-                                {kMetricHeading, kMetric, 2040, {0, 1920, 3480, 3960, 240, 1080},
-                                 {"Line6", "Line7", "Line8", "Line9", "Line10"}}}}},
+                   .sections = englishAndMetric(kRows, 4, 3480, {720, 480, 1680}, {2040, 1920, 3960})}},
         .closeLeft = 1320,
         .closeTop = 4080,
         .blackLabels = join<std::string_view>(

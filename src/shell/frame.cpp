@@ -78,6 +78,32 @@ QStyle* borderlessFrameStyle() {
     return style;
 }
 
+// QMdiArea raises a window whenever its state changes to normal, also when it only loses
+// the activation, and activating the window that is already active raises nothing: either
+// can leave a window in front of the active one (a window deactivated after the new one
+// was raised, the cascade of Arrange Icons). Whenever a child window moves in the
+// stacking order, the active one, unless minimised, is put back in front of all others.
+class ActiveInFront : public QObject {
+public:
+    explicit ActiveInFront(QMdiArea* area) : QObject(area), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) keepInFront();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void keepInFront() const {
+        QMdiSubWindow* active = area_->activeSubWindow();
+        if (!active || active->isMinimized() || active->isHidden()) return;
+        const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+        if (stack.back() != active) active->raise();
+    }
+
+    QMdiArea* area_;
+};
+
 // How far each cascaded window stands below and right of the one before: a title bar.
 constexpr int kCascadeStep = kTitleBarHeight + kFrameWidth;
 
@@ -113,7 +139,7 @@ QFont titleFont() {
     return font;
 }
 
-MainFrame::MainFrame() : area_(new QMdiArea(this)) {
+MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(area_)) {
     current = this;
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
@@ -157,6 +183,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
                  Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(inFront_);
     sub->setStyle(def.noControlBox ? borderlessFrameStyle() : childFrameStyle());
     sub->setObjectName(child->objectName() + "Frame");
     sub->setWindowTitle(child->windowTitle());

@@ -53,6 +53,7 @@ private:
     void showMenusOf(QMdiSubWindow* sub);
 
     QMdiArea* area_;
+    QObject* inFront_;  // keeps the active child window in front of the others
     int nextSlot_ = 0;
 };
 

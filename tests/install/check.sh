@@ -5,6 +5,10 @@ set -euo pipefail
 build=$1 version=$2 check=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The check's own home and XDG folders: the tools it runs keep their caches there, not in the user's.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home/.cache \
+  XDG_DATA_HOME=$tmp/home/.local/share XDG_STATE_HOME=$tmp/home/.local/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 root=$tmp/root/usr
 id=org.calcora.Calcora
 

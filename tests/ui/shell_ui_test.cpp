@@ -713,6 +713,7 @@ TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
     EXPECT_EQ(find("Linear1"), nullptr);
     EXPECT_EQ(linear->caption("Label28"), "1");
     EXPECT_EQ(frame->area()->activeSubWindow(), other->subWindow());
+    EXPECT_EQ(frame->area()->subWindowList(QMdiArea::StackingOrder).back(), other->subWindow());
 }
 
 }  // namespace
@@ -970,6 +971,117 @@ TEST_F(HeldKeys, EscHeldClosesOneWindowOnly) {
         EXPECT_EQ(openForms(), QStringList({"Main", "Perimeter"}));
         if (ChildWindow* w = find("Perimeter")) w->close();
         QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever came before, the window opened or brought forward last is the active one and
+// stands in front of every other window.
+class Stacking : public ChooserKeys {
+protected:
+    QStringList stack() const {
+        QStringList out;
+        for (QMdiSubWindow* sub : frame->area()->subWindowList(QMdiArea::StackingOrder))
+            if (sub->isVisible()) out << sub->widget()->objectName();
+        return out;
+    }
+};
+
+struct History {
+    const char* what;
+    std::function<void()> steps;
+    const char* front;  // the form active and in front afterwards
+};
+
+TEST_F(Stacking, TheWindowBroughtForwardLastIsActiveAndInFront) {
+    const auto mainButton = [](const char* control) {
+        return [control] {
+            QTest::mouseClick(findWindow("Main")->button(control), Qt::LeftButton);
+            QApplication::processEvents();
+        };
+    };
+    const auto keys = [](std::vector<Qt::Key> ks) {
+        return [ks] {
+            for (Qt::Key k : ks) press(QApplication::focusWidget(), k);
+        };
+    };
+    const auto doubleClickOption = [](const char* chooser, const char* option) {
+        return [chooser, option] {
+            QTest::mouseDClick(findWindow(chooser)->option(option), Qt::LeftButton);
+            settle();
+        };
+    };
+    const auto arrange = [](const char* from) {
+        return [from] {
+            findWindow(from)->action("mArrange")->trigger();
+            settle();
+        };
+    };
+    const auto activate = [this](const char* form) {
+        return [this, form] {
+            frame->area()->setActiveSubWindow(findWindow(form)->subWindow());
+            settle();
+        };
+    };
+    const auto minimise = [](const char* form) {
+        return [form] {
+            findWindow(form)->subWindow()->showMinimized();
+            settle();
+        };
+    };
+    const auto openForm = [](const char* form) {
+        return [form] {
+            openWindow(form);
+            settle();
+        };
+    };
+    const auto all = [](std::vector<std::function<void()>> steps) {
+        return [steps] {
+            for (const auto& step : steps) step();
+        };
+    };
+    // Circle Angles/Arcs from the Formulas chooser by the keyboard, then the Conversions chooser.
+    const auto circleThenConversions =
+        all({keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Return}), mainButton("Command1")});
+
+    const History histories[] = {
+        {"a tool by the chooser's keys after another tool",
+         all({circleThenConversions, keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})}), "Temp"},
+        {"a tool by a double click after another tool",
+         all({circleThenConversions, doubleClickOption("Conv1", "Option4")}), "Temp"},
+        {"several tools, then a chooser",
+         all({openForm("Util"), openForm("Linear"), openForm("Circl"), mainButton("Command2")}), "Formum"},
+        {"a minimised tool from its chooser",
+         all({openForm("Util"), minimise("Util"), openForm("Linear"), mainButton("Command1"),
+              doubleClickOption("Conv1", "Option7")}),
+         "Util"},
+        {"the periodic table maximised, then a chooser and a tool",
+         all({mainButton("Command4"), mainButton("Command1"), doubleClickOption("Conv1", "Option1")}), "Linear"},
+        {"the periodic table again after a tool",
+         all({mainButton("Command4"), openForm("Util"), mainButton("Command4")}), "Per"},
+        {"Arrange Icons with an earlier window active",
+         all({openForm("Util"), openForm("Linear"), activate("Util"), arrange("Util")}), "Util"},
+        {"Arrange Icons, then the active window opened again",
+         all({openForm("Linear"), openForm("Util"), activate("Linear"), arrange("Linear"), mainButton("Command1"),
+              doubleClickOption("Conv1", "Option1")}),
+         "Linear"},
+        {"another window made active after Arrange Icons",
+         all({openForm("Util"), openForm("Linear"), arrange("Linear"), activate("Util")}), "Util"},
+    };
+    for (const History& h : histories) {
+        SCOPED_TRACE(h.what);
+        if (&h != histories) {  // each from a fresh frame
+            TearDown();
+            SetUp();
+        }
+        h.steps();
+        ChildWindow* front = find(h.front);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(frame->area()->activeSubWindow(), front->subWindow());
+        EXPECT_EQ(stack().back(), QString(h.front)) << stack().join(" ").toStdString();
     }
 }
 

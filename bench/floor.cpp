@@ -25,14 +25,14 @@ namespace {
 
 constexpr int kRepeats = 15;
 
-struct Spec {
+struct ChildShape {
     QString form;
     int controls;
     QSize size;
 };
 
-std::vector<Spec> specsFrom(int argc, char** argv, int first) {
-    std::vector<Spec> out;
+std::vector<ChildShape> shapesFrom(int argc, char** argv, int first) {
+    std::vector<ChildShape> out;
     for (int i = first; i < argc; ++i) {
         const QStringList p = QString(argv[i]).split(':');
         if (p.size() == 4) out.push_back({p[0], p[1].toInt(), QSize(p[2].toInt(), p[3].toInt())});
@@ -56,10 +56,10 @@ QWidget* makeChild(int labels, QLineEdit** box = nullptr, QPushButton** button =
     return w;
 }
 
-QMdiSubWindow* openChild(QMdiArea* area, const Spec& spec) {
-    QMdiSubWindow* sub = area->addSubWindow(makeChild(spec.controls));
+QMdiSubWindow* openChild(QMdiArea* area, const ChildShape& shape) {
+    QMdiSubWindow* sub = area->addSubWindow(makeChild(shape.controls));
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(spec.size);
+    sub->resize(shape.size);
     sub->show();
     return sub;
 }
@@ -112,8 +112,8 @@ double keystrokes(QLineEdit* box, QWidget* shows) {
     return bench::median(times);
 }
 
-const Spec* find(const std::vector<Spec>& specs, const char* form) {
-    for (const Spec& s : specs)
+const ChildShape* find(const std::vector<ChildShape>& shapes, const char* form) {
+    for (const ChildShape& s : shapes)
         if (s.form == form) return &s;
     return nullptr;
 }
@@ -131,41 +131,41 @@ protected:
     }
 };
 
-int measureMode(const std::vector<Spec>& specs) {
+int measureMode(const std::vector<ChildShape>& shapes) {
     auto* frame = new QMainWindow;
     auto* area = new QMdiArea;
     frame->setCentralWidget(area);
     frame->showMaximized();
     bench::settle();
-    for (const Spec& spec : specs) {
+    for (const ChildShape& shape : shapes) {
         std::vector<double> times;
         for (int i = 0; i < kRepeats; ++i) {
             QMdiSubWindow* sub = nullptr;
-            times.push_back(untilPainted(frame, [&] { sub = openChild(area, spec); }));
+            times.push_back(untilPainted(frame, [&] { sub = openChild(area, shape); }));
             sub->close();
             bench::settle();
         }
-        figure("open_" + spec.form + "_ms", bench::median(times));
+        figure("open_" + shape.form + "_ms", bench::median(times));
     }
     for (const auto& [key, form] : {std::pair{"key_util_ms", "Util"}, {"key_temp_ms", "Temp"}}) {
-        const Spec* spec = find(specs, form);
+        const ChildShape* shape = find(shapes, form);
         QLineEdit* box = nullptr;
-        QWidget* child = makeChild(spec ? spec->controls : 20, &box);
+        QWidget* child = makeChild(shape ? shape->controls : 20, &box);
         QObject::connect(box, &QLineEdit::textChanged, child, [child](const QString& t) { fillLabels(child, t); });
         QMdiSubWindow* sub = area->addSubWindow(child);
-        sub->resize(spec ? spec->size : QSize(300, 300));
+        sub->resize(shape ? shape->size : QSize(300, 300));
         sub->show();
         figure(key, keystrokes(box, child));
         sub->close();
         bench::settle();
     }
     {
-        const Spec* spec = find(specs, "Linear");
+        const ChildShape* shape = find(shapes, "Linear");
         QPushButton* ok = nullptr;
-        QWidget* child = makeChild(spec ? spec->controls : 40, nullptr, &ok);
+        QWidget* child = makeChild(shape ? shape->controls : 40, nullptr, &ok);
         QObject::connect(ok, &QPushButton::clicked, child, [child] { fillLabels(child, "1"); });
         QMdiSubWindow* sub = area->addSubWindow(child);
-        sub->resize(spec ? spec->size : QSize(300, 300));
+        sub->resize(shape ? shape->size : QSize(300, 300));
         sub->show();
         std::vector<double> times;
         for (int i = 0; i < kRepeats; ++i) {
@@ -209,7 +209,7 @@ int measureMode(const std::vector<Spec>& specs) {
     return 0;
 }
 
-int soakMode(int cycles, const std::vector<Spec>& specs) {
+int soakMode(int cycles, const std::vector<ChildShape>& shapes) {
     auto* frame = new QMainWindow;
     auto* area = new QMdiArea;
     frame->setCentralWidget(area);
@@ -218,9 +218,9 @@ int soakMode(int cycles, const std::vector<Spec>& specs) {
     long rss1 = 0, heap1 = 0;
     for (int c = 1; c <= cycles; ++c) {
         std::vector<QMdiSubWindow*> open;
-        for (const Spec& spec : specs) {
-            open.push_back(openChild(area, spec));
-            if (spec.form == "Per") open.back()->showMaximized();  // as Calcora opens it
+        for (const ChildShape& shape : shapes) {
+            open.push_back(openChild(area, shape));
+            if (shape.form == "Per") open.back()->showMaximized();  // as Calcora opens it
         }
         bench::settle();
         for (QMdiSubWindow* sub : open) sub->close();
@@ -244,8 +244,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("BENCH_PIXMAP_LIMIT")) QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BENCH_PIXMAP_LIMIT"));
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup") return startupMode(argc > 2 ? std::atoi(argv[2]) : 4);
-    if (mode == "measure") return measureMode(specsFrom(argc, argv, 2));
-    if (mode == "soak") return soakMode(argc > 2 ? std::atoi(argv[2]) : 1000, specsFrom(argc, argv, 3));
+    if (mode == "measure") return measureMode(shapesFrom(argc, argv, 2));
+    if (mode == "soak") return soakMode(argc > 2 ? std::atoi(argv[2]) : 1000, shapesFrom(argc, argv, 3));
     std::fprintf(stderr, "usage: calcora_floor startup [labels] | measure <form:controls:w:h>... | soak N <...>\n");
     return 2;
 }

@@ -22,13 +22,13 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     BENCH_T0=$(date +%s%N) "$BUILD/calcora_floor" startup 4 >>"$OUT/floor-startup"
   done
   "$BUILD/calcora_bench" measure >"$OUT/calcora-measure"
-  specs=$(awk "/^window/ {printf \"%s:%s:%s:%s \", \$2, \$3, \$4, \$5}" "$OUT/calcora-measure")
-  "$BUILD/calcora_floor" measure $specs >"$OUT/floor-measure"
+  shapes=$(awk "/^window/ {printf \"%s:%s:%s:%s \", \$2, \$3, \$4, \$5}" "$OUT/calcora-measure")
+  "$BUILD/calcora_floor" measure $shapes >"$OUT/floor-measure"
   "$BUILD/calcora_bench" soak "$CYCLES" >"$OUT/calcora-soak"
-  "$BUILD/calcora_floor" soak "$CYCLES" $specs >"$OUT/floor-soak"
+  "$BUILD/calcora_floor" soak "$CYCLES" $shapes >"$OUT/floor-soak"
   # Again with the pixmap cache of Qt (style pixmaps, bounded at 10 MiB) kept empty: what grows besides it.
   BENCH_PIXMAP_LIMIT=0 "$BUILD/calcora_bench" soak "$CYCLES" | sed "s/^figure soak_/figure nocache_soak_/" >>"$OUT/calcora-soak"
-  BENCH_PIXMAP_LIMIT=0 "$BUILD/calcora_floor" soak "$CYCLES" $specs | sed "s/^figure soak_/figure nocache_soak_/" >>"$OUT/floor-soak"
+  BENCH_PIXMAP_LIMIT=0 "$BUILD/calcora_floor" soak "$CYCLES" $shapes | sed "s/^figure soak_/figure nocache_soak_/" >>"$OUT/floor-soak"
 ' 2> >(grep -v "XDG_RUNTIME_DIR" >&2)
 
 # Each figure: the median over the runs (start-up) or the one value.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Calcora user waits for, measured in the program's own windows:
 //   calcora_bench startup   start-up to the painted splash and to the painted frame, resident memory
 //   calcora_bench measure   opening each window, keystrokes, a value-entry OK, element clicks

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the same measurements as calcora_bench on bare Qt widgets, an MDI frame with one
 // child of as many labels as the Calcora window measured. What Qt itself costs, so that each
 // figure of Calcora can be read as a ratio to it.

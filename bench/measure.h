@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Calcora benchmark and its bare Qt floor share: clocks, the wait for a window's
 // paint, resident memory and heap, and the lines both print ("figure <name> <value>").
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the two number rules that run on every keystroke and every table row.
 #include <benchmark/benchmark.h>
 

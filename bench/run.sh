@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Calcora user waits for, beside the same figures of a bare Qt floor program (an MDI frame
 # with one child of as many labels), measured in one run on a virtual display; then an open/close
 # soak of every window. Writes the table to docs/performance.md.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets of the core (scripts/fuzz.sh builds them with clang in a build folder of
 # their own): the core's sources again, instrumented for coverage, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and one program per target in fuzz/.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 
 set(CALCORA_HOMEPAGE "https://calcora.org" CACHE STRING "Calcora's web page, named in the AppStream metainfo")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit chains of the conversion tables: byte 0 chooses the table and the source row, the
 // rest is the typed value. Every row's caption is well formed, short and free of nan and inf,
 // and a chain maps -v to -f(v) in every row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula evaluation: byte 0 chooses a formula record of any formula window, the texts after
 // it (split at '|') answer its prompts, a missing answer being a cancelled box. The answer is
 // "Division by zero" only when an input, the only divisor a formula takes that is not a

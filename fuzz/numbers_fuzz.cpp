@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lenient number reading and the general formatting: any text reads as a number (never NaN),
 // and its caption is well formed, short and reads back to the number at 15 digits; a number's
 // caption reads back to itself. Inputs of exactly nine bytes starting with 0xFF also format the eight

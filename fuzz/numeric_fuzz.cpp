@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric converter: every caption of a typed number is well formed, short and free of
 // nan and inf; the trigonometric captions are their function's value, the hexadecimal
 // caption is at most eight hexadecimal digits.

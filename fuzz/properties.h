@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target checks of the texts it gets back: a broken property stops the
 // run with a message, so that libFuzzer keeps the input that broke it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temperature and energy: byte 0 chooses one of the three scales or one of the eight pair
 // conversions, the rest is the typed value. Every scale's caption is well formed and reads
 // back to its value; a pair's sentence is its two formatted numbers between its fixed pieces,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader sees of Calcora over AT-SPI, checked in a running program (started by
 # scripts/accessibility.sh): the converter's text box, its value labels, Copy, an element button
 # and the element card. Prints what it finds; exits 1 if anything is not as it should be.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Calcora under Xvfb with openbox and the accessibility bus, and checks over AT-SPI what a
 # screen reader sees (scripts/accessibility.py). Needs, as root:
 #   apt-get install -y xvfb xauth openbox dbus at-spi2-core python3-pyatspi xdotool xclip

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (in build-fuzz) and runs every target at once for
 # the given number of seconds (default 60), each from its seed corpus in fuzz/corpus. New
 # inputs go to build-fuzz/corpus, an input that breaks a property to build-fuzz/findings

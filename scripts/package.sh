@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calcora's Debian package: scripts/package.sh [DIR] writes DIR/calcora_<version>_<arch>.deb
 # (DIR defaults to build-package). Install it with:  apt-get install ./build-package/calcora_*.deb
 set -euo pipefail

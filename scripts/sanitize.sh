@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calcora with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer in
 # build-sanitize and runs the whole test suite there. Any report fails the run: undefined
 # behaviour stops the program, and a leak fails the test it happened in. Qt's own leaks, if

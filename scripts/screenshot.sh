@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of Calcora under a virtual display with the openbox window manager, drawn as on a
 # desktop whose default sans is DejaVu Sans (Debian's default).
 #   scripts/screenshot.sh                 the README's picture, docs/screenshot.png

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Calcora needs and builds it.
 #   scripts/setup.sh         the program alone: what ./run needs
 #   scripts/setup.sh test    also the test tools; builds the tests, the benchmarks and the screenshot program

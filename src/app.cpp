@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcora: the command-line options, then the application object and the splash, which opens the frame.
 #include <QApplication>
 #include <QCommandLineParser>

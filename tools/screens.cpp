@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the screen with windows open, as a person sees them. Used by
 // scripts/screenshot.sh under a virtual display.
 //   calcora_screens <folder> <Form>...        one picture per argument: "A+B" opens several

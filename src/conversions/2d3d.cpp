@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "2-D/3-D Measure" table window: square units on the left, cubic units on the
 // right, each half filled by its own dialog. The square half has Linear Measure's rows.
 #include "conversions/tables.h"

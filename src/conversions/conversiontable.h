@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion table pattern's two forms, built from data: a table window of unit
 // rows and the value-entry dialog that fills it. A window file gives only its rows,
 // sections and sizes; a new table is one such file and its registration line.

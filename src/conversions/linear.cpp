@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Linear Measure" table window: ten English and seven metric units of length.
 #include "conversions/tables.h"
 #include "shell/core/names.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Volume" table window: six English liquid measures and seven metric litre units.
 #include "conversions/tables.h"
 #include "shell/core/names.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions windows, each registered under its form name by its own file.
 #include "conversions/register.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion table tools: Linear Measure, Weight, 2-D/3-D Measure, Volume and
 // Time, each a table window with its value-entry dialog(s), one file per form.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Temperature/Energy window "Temp": the temperature in three scales, filled by
 // the entry window "Temp1", and eight pair conversions answered in one sentence.
 #include "conversions/temp.h"

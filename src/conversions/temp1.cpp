@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temperature entry window "Temp1": a value and its scale, written into the
 // three value labels of the Temperature/Energy window by OK.
 #include "conversions/core/temperature.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The " Time" table window: ten units of time in one chain, Millenium to Second.
 #include "conversions/tables.h"
 #include "shell/core/names.h"

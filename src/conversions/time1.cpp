@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Time" value-entry dialog: a span of time and its unit fill the Time table.
 #include "conversions/core/unittables.h"
 #include "conversions/tables.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Numeric Converter "Util": seven functions of the typed number, recomputed on every keystroke.
 #include "conversions/util.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Weight" table window: four English and eight metric units of weight.
 #include "conversions/tables.h"
 #include "shell/core/names.h"

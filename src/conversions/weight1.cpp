@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Weight" value-entry dialog: a weight and its unit fill the Weight table.
 #include "conversions/core/unittables.h"
 #include "conversions/tables.h"

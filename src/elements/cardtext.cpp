@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card's accessible interface: role StaticText, named by its caption, with a text
 // interface whose text is the printed lines the card shows, one line per line.
 #include "elements/cardtext.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card as a screen reader sees it: a text whose text is the lines printed on it.
 #pragma once
 

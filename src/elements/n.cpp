@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card "n": white, black text printed line under line from its top-left
 // corner; its Close starts a fresh card, its title bar unloads it.
 #include "elements/n.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card "n": a top-level window of its own that prints an element's lines.
 #pragma once
 

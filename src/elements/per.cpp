@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The periodic table window "Per": 109 symbol buttons laid out as the periodic table,
 // the lanthanide and actinide rows below with the three lines leading to them, and Close.
 #include "elements/per.h"

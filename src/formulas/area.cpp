@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Area window "Area": frames of quadrilaterals and triangles whose shape names
 // run the area formulas, the "Circle" button, and the formula panel.
 #include "formulas/core/area.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Circle Angles/Arcs window "Circl": three angle formulas on a panel of two rows.
 #include "formulas/compact.h"
 #include "formulas/core/circle.h"

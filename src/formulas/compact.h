@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compact layout of the Volume, Price/Money, Circle Angles/Arcs and
 // Sine/Cosine/Tangent windows: the formula buttons in a "Formulas" frame at the
 // top, the formula panel in an "Answer" frame below, Close at the bottom.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula handler shared by every formula window: clear, prompt, show the
 // inputs, compute, show the formula text.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Perimeter window "Perimeter": the Area window's diagram and panel at its own
 // positions, running the perimeter formulas.
 #include "formulas/core/perimete.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Price/Money window "Price": six money formulas on the formula panel.
 #include "formulas/compact.h"
 #include "formulas/core/price.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Scientific window "SciForm": twelve physics formulas on a panel of four rows,
 // of which only the first two are exported.
 #include "formulas/core/outlines.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape layout of the Area and Perimeter windows: frames of quadrilaterals and
 // triangles whose shape names run the formulas, an "Other" frame with the "Circle"
 // button and Close, and the four-row formula panel in an "Answer" frame; and that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sine/Cosine/Tangent window "Sine": six side ratios on a panel of two rows.
 #include "formulas/compact.h"
 #include "formulas/core/sin.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Volume window "Volume": the formula buttons in a frame at the top, the
 // three-row formula panel below, Close at the bottom.
 #include "formulas/compact.h"

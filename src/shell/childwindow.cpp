@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared child-window behaviour: menus, close control and Esc, Save As, image and line print.
 #include "shell/childwindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every child window of the frame shares: placement, the close control
 // and Esc, the File menu (Save As, Print, Close) and the Window menu.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two choosers, "Conversions" and "Formulas": one option per tool window.
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog control "CMDialog1" of a result window: the file-save dialog of
 // Save As and the print dialog of Print, keeping the last chosen file name while
 // its window is open.

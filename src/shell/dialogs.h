@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal interaction with the desktop goes through this interface: the
 // input box, the file-save dialog, the print dialog, the printer and the
 // message that tells of a failed command. The Qt

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form builder: one table in twips becomes a widget with named controls.
 #include "shell/form.h"
 

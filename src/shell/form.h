@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form built from its table: the widgets by name, and handlers hooked to
 // them by name, so that window code reads like its form.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MDI frame "Calcora-Release 1": owns the child windows, shows the active
 // child's menus, places new children and cascades them.
 #pragma once

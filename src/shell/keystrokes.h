@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key acts in the window it was pressed in. Held down, a key repeats; where a press
 // opens or closes a window, the rest of the key (its repeats and its release) would
 // reach the next window and act there too: a held Space opening a chooser, then the

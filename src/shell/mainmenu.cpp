@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu window "Main": the way to the choosers, the periodic table and Exit.
 #include "shell/register.h"
 

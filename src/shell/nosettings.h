@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcora remembers nothing from one run to the next. What Qt itself would keep in the user's
 // configuration folder (the file dialog's history and last folder, in QtProject.conf) goes to
 // a folder of this run instead, removed when the program ends.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the shell's own child windows: the main menu window and the two choosers.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a Save As file: an existing regular file is replaced whole or not at all and keeps
 // its permission bits (and owner); a read-only file is refused, also for the superuser;
 // something that is not a regular file (a device, a pipe) is written into directly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash "Calcora 1.0": shown with the hourglass for a short pause, during which
 // its own events go on (so that it is painted), then it opens the maximised frame and
 // closes itself.

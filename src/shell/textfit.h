@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms' font and the fitting of a caption into its box: a text that is
 // wider or taller than its control is drawn narrower, then smaller, but whole.
 #pragma once

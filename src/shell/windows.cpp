@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of child windows by form name, the at-most-one-copy rule, and the
 // bringing forward of a window opened again.
 #include "shell/windows.h"

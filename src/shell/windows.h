@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening child windows by form name. Each tool's file registers its windows;
 // the shell names what it opens and includes no tool header.
 #pragma once

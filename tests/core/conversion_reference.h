@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions worked out directly from each tool's own rules, one formula per
 // case, to hold the table engine against; and the values they are tried with.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element data set against the rules it keeps over all 109 records, and the card lines.
 #include <gtest/gtest.h>
 

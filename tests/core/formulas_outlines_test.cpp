@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames, outlines and connectors of the formula windows as numbered line segments.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the core tests in a home folder of their own.
 #include <gtest/gtest.h>
 

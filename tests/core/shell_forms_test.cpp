@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form tables' shared pieces: frames with a broken top edge and the store of made names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side ratios on their worked examples, as exact doubles.
 #include <gtest/gtest.h>
 

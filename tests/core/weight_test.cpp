@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weight: the worked examples to the last bit, and every source unit against the
 // rules worked out directly.
 #include <gtest/gtest.h>

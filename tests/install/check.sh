@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calcora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what `cmake --install` and the Debian package hold.
 #   tests/install/check.sh BUILD_DIR VERSION CHECK     CHECK: desktop, metainfo, man, options, package
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs with a home and XDG folders of its own, removed when it ends, so
 // that no test reads or writes the files of the user who runs the tests. Each CTest test is a
 // program run of its own, so each test has its own folders.

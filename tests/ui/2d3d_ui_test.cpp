@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 2-D/3-D Measure and its two dialogs driven through their controls: rows, export, print.
 #include "conversion_tables.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: every control is named by its caption or text; value and
 // answer labels are described by their row captions; a text box is named after its caption
 // label; element buttons are described by the element's name; the element card is a text.

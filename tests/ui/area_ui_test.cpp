@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Area window's diagram: its shape names and what a click beside them does.
 #include "formula_panel_checks.h"
 #include "support/fixture.h"

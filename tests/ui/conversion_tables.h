@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the conversion table widget tests: filling a table through its dialog
 // and reading its labels and export back.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every conversion table and its value-entry dialog share, tried on each pair.
 #include <QMdiSubWindow>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying results: Ctrl+C copies a result window's lines as Save As writes them, and a right
 // click on a value or answer label offers "Copy" (that value) and "Copy All" (the lines).
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows look on a desktop: Calcora's icon on every window, whole captions on
 // the title bars, controls inside their windows, and drawn lines that follow a dark palette.
 #include <QMdiSubWindow>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The periodic table window and the element card, driven through their widgets.
 #include <QAccessible>
 #include <QDir>

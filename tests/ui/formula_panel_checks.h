@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks shared by the widget tests of the formula windows: one formula driven
 // through scripted input boxes and the panel read back.
 #pragma once

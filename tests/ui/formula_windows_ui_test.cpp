@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every formula window does, checked once over a table of the seven windows:
 // opening, Tab order and Esc, every formula with its prompts and panel, the panel while
 // the prompts show, Cancel, Close, Save As and the line print.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the widget tests inside one application object, with every window registered, in a
 // home folder of their own and with settings kept for this run only, as the program keeps them.
 #include <QApplication>

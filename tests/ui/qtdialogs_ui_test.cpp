@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt input box and file-save dialog behind the dialogs interface.
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main menu window, the choosers and what every child window shares.
 #include <QMdiSubWindow>
 #include <QMenuBar>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Temperature/Energy window and its temperature entry window, driven by control names.
 #include <QMdiArea>
 

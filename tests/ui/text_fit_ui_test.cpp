@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a window can show is drawn whole at the font its control draws with: the
 // captions, the names, values, answers and formula texts of every formula, the pair
 // conversions' sentences, every unit of every table, and the longest number forms in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Numeric Converter driven through its controls, and its image print.
 #include "support/fixture.h"
 

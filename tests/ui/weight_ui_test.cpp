@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weight and its dialog driven through their controls: rows, export, print.
 #include "conversion_tables.h"
 

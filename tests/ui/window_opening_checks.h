@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of how a tool window opens: its caption, outer size and place, the control
 // with the focus and the Tab order from it, and whether Esc closes it.
 #pragma once

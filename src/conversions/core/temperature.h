@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Temperature/Energy tool's arithmetic: a temperature in the three scales,
 // and the eight pressure, power and energy pair conversions with their sentences.
 #pragma once

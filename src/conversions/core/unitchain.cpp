@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking unit chains, and the rows of a conversion table from one source unit.
 #include "conversions/core/unitchain.h"
 

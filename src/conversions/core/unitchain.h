@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit chains and the conversion tables built on them: a value given in one unit
 // becomes the same quantity in every unit of the table, step by step, in a fixed
 // order of multiplications and divisions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit chains of the conversion tables, each with the rules in which its
 // computation differs from the others.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 109 element records, each value the text the card prints after its prefix.
 #include "elements/core/elements.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circle angle formulas, evaluated exactly as written.
 #include "formulas/core/circle.h"
 

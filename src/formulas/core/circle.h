@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three angle formulas of the Circle Angles/Arcs window: secants, intersecting chords, inscribed angle.
 #pragma once
 

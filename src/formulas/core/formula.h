@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula records as data: the prompts of a formula, the row each input is
 // shown in, its computation and its formula text; and the panel they fill.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn lines of the formula windows: frames whose top edge is broken for
 // their heading, shape outlines and connector lines, numbered Line1, Line2, ...
 // in the order they are added.

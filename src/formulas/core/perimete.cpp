@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The perimeter formulas, evaluated exactly as written; pi is the decimal 3.1415926535.
 #include "formulas/core/perimete.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The money formulas, evaluated exactly as written; rates are percentages divided by 100.
 #include "formulas/core/price.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six money formulas of the Price/Money window: commission, markup, unit price, interest, tax, discount.
 #pragma once
 

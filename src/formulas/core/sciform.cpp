@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scientific formulas, evaluated exactly as written, each in the order its text gives.
 #include "formulas/core/sciform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side ratios of a right triangle: no angle, no trigonometric function.
 #include "formulas/core/sin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six side ratios of a right triangle; the three reciprocals show their inputs in swapped rows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volume formulas, evaluated exactly as written; pi is the decimal 3.1415926535.
 // The cube and the sphere show their one input in row 2.
 #include "formulas/core/volume.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export line text.
 #include "shell/core/exportlines.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms as data: a window's controls, lines, menus and result rules in twips,
 // one table per form, turned into widgets by the form builder.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edges of a frame with a broken top edge, in the order and directions asked for.
 #include "shell/core/frames.h"
 

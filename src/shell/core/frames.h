@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames drawn as lines: a box whose top edge is broken where its caption stands.
 #pragma once
 

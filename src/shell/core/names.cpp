@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names kept in a set: its nodes never move, so the views handed out stay valid.
 #include "shell/core/names.h"
 

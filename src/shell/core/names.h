@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one store of names made at run time for form tables ("Label1", "Line12",
 // "Command110"). A FormDef holds string_views; the names they view live here, each
 // stored once and never moved, for as long as the program runs.

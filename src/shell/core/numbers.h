@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two number rules every window shares: lenient reading of typed text and
 // the general formatting of a double as a label caption.
 #pragma once

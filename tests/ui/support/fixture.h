@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the widget tests: a fresh frame with the main menu window, scripted
 // dialogs, and helpers that find windows and controls by name.
 #pragma once

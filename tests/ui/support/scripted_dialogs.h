@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted stand-in for the desktop's modal dialogs: answers come from
 // queues, and every question and every printout is recorded.
 #pragma once

@@ -55,6 +55,13 @@ const Field kAllFields[] = {&Element::name,         &Element::symbol,       &Ele
                             &Element::boilingPoint, &Element::valence,      &Element::protons,
                             &Element::neutrons,     &Element::electrons};
 
+// Line `line` (from 0) of the card of element n.
+struct CardLine {
+    int n;
+    size_t line;
+    const char* text;
+};
+
 }  // namespace
 
 TEST(ElementData, OneRecordPerAtomicNumberWithProtonsAndElectronsEqualToIt) {
@@ -174,12 +181,7 @@ TEST(ElementData, NamesKeepTheirStoredSpellings) {
 // The corrected records: each line as the card prints it, the blank that ends Fluorine's name
 // included.
 TEST(CardLines, CorrectedValuesPrintOnTheCard) {
-    struct Case {
-        int n;
-        size_t line;
-        const char* text;
-    };
-    const Case cases[] = {
+    const CardLine cases[] = {
         {1, 4, "Density: 0.0000899"},
         {9, 0, "Element Name: Fluorine "},
         {15, 0, "Element Name: Phosphorus"},
@@ -199,7 +201,7 @@ TEST(CardLines, CorrectedValuesPrintOnTheCard) {
         {77, 9, "Neutrons: 115"},
         {86, 9, "Neutrons: 136"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
+    for (const CardLine& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
     // Germanium keeps the density Arsenic had taken from it.
     EXPECT_EQ(cardLines(32).at(4), "Density: 5.32");
 }
@@ -240,12 +242,7 @@ TEST(CardLines, OnlyElements104To109CarryTheNamingNote) {
 }
 
 TEST(CardLines, ValuesPrintAsStored) {
-    struct Case {
-        int n;
-        size_t line;
-        const char* text;
-    };
-    const Case cases[] = {
+    const CardLine cases[] = {
         {96, 6, "Boiling Point(Celcius): ?"},
         {36, 2, "Atomic Weight: 83.80"},
         {2, 4, "Density: .0001785"},
@@ -269,6 +266,6 @@ TEST(CardLines, ValuesPrintAsStored) {
         {97, 4, "Density: (14)"},
         {98, 5, "Melting Point(Celcius): ?"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
+    for (const CardLine& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
     EXPECT_EQ(cardLines(8)[0].size(), std::string("Element Name: Oxygen").size() + 1);
 }

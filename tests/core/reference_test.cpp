@@ -68,7 +68,8 @@ const Accepted kAccepted[] = {
     {"Uno symbol", Why::EraValue, "provisional symbol of 108 (now Hs)"},
     {"Une symbol", Why::EraValue, "provisional symbol of 109 (now Mt)"},
     // Mass numbers of the longest-lived isotope known then.
-    {"Tc atomic weight", Why::Definition, "technetium-98; the reference names technetium-97, of about the same half-life"},
+    {"Tc atomic weight", Why::Definition,
+     "technetium-98; the reference names technetium-97, of about the same half-life"},
     {"Es atomic weight", Why::EraValue, "einsteinium-254; the reference has einsteinium-252"},
     {"Lr atomic weight", Why::EraValue, "lawrencium-260; the reference has lawrencium-262"},
     {"Unq atomic weight", Why::EraValue, "isotope of 104 known about 1990; the reference has 267"},

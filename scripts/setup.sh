@@ -22,6 +22,7 @@ if [[ $need == test ]]; then
     xvfb xauth
     desktop-file-utils appstream man-db lintian
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
+    bodr units python3-periodictable  # the references the data is cross-checked against
   )
 fi
 

@@ -13,11 +13,13 @@ using calcora::testing::targetsOf;
 
 TEST(CircleFormulas, WorkedExamplesAreExact) {
     expectWorkedExamples(circleFormulas(), {
-        {"Command1", {100, 40}, 30},    // secants
-        {"Command1", {40, 100}, -30},   // first arc minus second, as entered
+        {"Command1", {100, 40}, 30, ".5|First Arc - Second Arc|"},  // secants
+        {"Command1", {40, 100}, 30},    // the nearer arc first gives the same angle
         {"Command5", {100, 40}, 70},    // intersecting chord
         {"Command6", {80}, 40},         // inscribed angle
-        {"Command1", {0.3, 0.1}, 0.5 * (0.3 - 0.1)},
+        {"Command1", {0.3, 0.1}, 0.09999999999999999},
+        {"Command1", {0.1, 0.3}, 0.09999999999999999},
+        {"Command1", {-20, 50}, 35},
         {"Command5", {0.1, 0.2}, 0.5 * (0.1 + 0.2)},
     });
 }

@@ -55,6 +55,13 @@ const Field kAllFields[] = {&Element::name,         &Element::symbol,       &Ele
                             &Element::boilingPoint, &Element::valence,      &Element::protons,
                             &Element::neutrons,     &Element::electrons};
 
+// Line `line` (from 0) of the card of element n.
+struct CardLine {
+    int n;
+    size_t line;
+    const char* text;
+};
+
 }  // namespace
 
 TEST(ElementData, OneRecordPerAtomicNumberWithProtonsAndElectronsEqualToIt) {
@@ -159,17 +166,44 @@ TEST(ElementData, ExactlyFourValuesEndInABlankAndNoneBeginsWithOne) {
             EXPECT_EQ(v.find('\t'), std::string::npos) << n;
         }
     const std::set<std::pair<int, std::string>> expected{
-        {8, "Oxygen "}, {9, "Flourine "}, {12, "2 "}, {57, "920 degrees "}};
+        {8, "Oxygen "}, {9, "Fluorine "}, {12, "2 "}, {57, "920 degrees "}};
     EXPECT_EQ(blankEnded, expected);
 }
 
 TEST(ElementData, NamesKeepTheirStoredSpellings) {
     const std::pair<int, std::string_view> names[] = {
-        {9, "Flourine "},       {15, "Phosphorous"},   {44, "Ruium"},        {54, "Xexon"},
-        {13, "Aluminum"},       {104, "Unnilquadium"}, {105, "Unnilpentium"}, {106, "Unnilhexium"},
-        {107, "Unnilseptium"},  {108, "Unniloctium"},  {109, "Unnilennium"},
+        {13, "Aluminum"},      {55, "Cesium"},        {104, "Unnilquadium"}, {105, "Unnilpentium"},
+        {106, "Unnilhexium"},  {107, "Unnilseptium"}, {108, "Unniloctium"},  {109, "Unnilennium"},
     };
     for (auto [n, name] : names) EXPECT_EQ(element(n).name, name) << n;
+}
+
+// The corrected records: each line as the card prints it, the blank that ends Fluorine's name
+// included.
+TEST(CardLines, CorrectedValuesPrintOnTheCard) {
+    const CardLine cases[] = {
+        {1, 4, "Density: 0.0000899"},
+        {9, 0, "Element Name: Fluorine "},
+        {15, 0, "Element Name: Phosphorus"},
+        {16, 6, "Boiling Point(Celcius): 444.7 degrees"},
+        {21, 9, "Neutrons: 24"},
+        {23, 9, "Neutrons: 28"},
+        {27, 9, "Neutrons: 32"},
+        {33, 4, "Density: 5.73"},
+        {39, 2, "Atomic Weight: 88.9059"},
+        {39, 9, "Neutrons: 50"},
+        {44, 0, "Element Name: Ruthenium"},
+        {52, 7, "Valance Number: -2,4,6"},
+        {53, 9, "Neutrons: 74"},
+        {54, 0, "Element Name: Xenon"},
+        {54, 5, "Melting Point(Celcius): -111.8 degrees"},
+        {73, 9, "Neutrons: 108"},
+        {77, 9, "Neutrons: 115"},
+        {86, 9, "Neutrons: 136"},
+    };
+    for (const CardLine& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
+    // Germanium keeps the density Arsenic had taken from it.
+    EXPECT_EQ(cardLines(32).at(4), "Density: 5.32");
 }
 
 TEST(CardLines, HydrogenPrintsItsElevenLines) {
@@ -178,7 +212,7 @@ TEST(CardLines, HydrogenPrintsItsElevenLines) {
         "Symbol: H",
         "Atomic Weight: 1.00794",
         "Atomic Number: 1",
-        "Density: 0.0000699",
+        "Density: 0.0000899",
         "Melting Point(Celcius): -259.1 degrees",
         "Boiling Point(Celcius): -252.9 degrees",
         "Valance Number: 1",
@@ -208,19 +242,14 @@ TEST(CardLines, OnlyElements104To109CarryTheNamingNote) {
 }
 
 TEST(CardLines, ValuesPrintAsStored) {
-    struct Case {
-        int n;
-        size_t line;
-        const char* text;
-    };
-    const Case cases[] = {
+    const CardLine cases[] = {
         {96, 6, "Boiling Point(Celcius): ?"},
         {36, 2, "Atomic Weight: 83.80"},
         {2, 4, "Density: .0001785"},
         {43, 2, "Atomic Weight: (98)"},
         {43, 5, "Melting Point(Celcius): (2172) degrees"},
         {8, 0, "Element Name: Oxygen "},
-        {9, 0, "Element Name: Flourine "},
+        {9, 0, "Element Name: Fluorine "},
         {12, 7, "Valance Number: 2 "},
         {57, 5, "Melting Point(Celcius): 920 degrees "},
         {33, 5, "Melting Point(Celcius): 817 degrees at 28 atm"},
@@ -237,6 +266,6 @@ TEST(CardLines, ValuesPrintAsStored) {
         {97, 4, "Density: (14)"},
         {98, 5, "Melting Point(Celcius): ?"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
+    for (const CardLine& c : cases) EXPECT_EQ(cardLines(c.n).at(c.line), c.text) << c.n;
     EXPECT_EQ(cardLines(8)[0].size(), std::string("Element Name: Oxygen").size() + 1);
 }

@@ -16,10 +16,11 @@ TEST(PriceFormulas, WorkedExamplesAreExact) {
         {"Command1", {2000, 5}, 100},      // commission
         {"Command2", {80, 25}, 20},        // markup
         {"Command3", {4, 10}, 2.5},        // unit pricing: amount first, price second
-        {"Command4", {1000, 5, 2}, 100},   // interest: the time is not divided by 100
+        {"Command4", {1000, 5, 2}, 100},   // interest: the time in years, not divided by 100
         {"Command5", {20, 8}, 1.6},        // tax divides by 100 although its text does not say so
         {"Command6", {50, 10}, 5},         // discount
         {"Command4", {1000, 5, 50}, 2500},
+        {"Command4", {1000, 5, 0.5}, 25},  // half a year
         {"Command5", {0.1, 3}, (0.1 * 3) / 100},  // the product first, then the division
     });
 }

@@ -352,6 +352,49 @@ TEST_F(PeriodicTable, BlanksAtTheEndOfALineReachTheScreenReader) {
     EXPECT_EQ(spoken(loadedCard()).section('\n', 0, 0), "Element Name: Oxygen ");
 }
 
+TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
+    struct Case {
+        const char* symbol;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"H", {"Density: 0.0000899"}},
+        {"F", {"Element Name: Fluorine "}},
+        {"P", {"Element Name: Phosphorus"}},
+        {"S", {"Boiling Point(Celcius): 444.7 degrees"}},
+        {"Sc", {"Neutrons: 24"}},
+        {"V", {"Neutrons: 28"}},
+        {"Co", {"Neutrons: 32"}},
+        {"As", {"Density: 5.73"}},
+        {"Y", {"Atomic Weight: 88.9059", "Neutrons: 50"}},
+        {"Ru", {"Element Name: Ruthenium"}},
+        {"Te", {"Valance Number: -2,4,6"}},
+        {"I", {"Neutrons: 74"}},
+        {"Xe", {"Element Name: Xenon", "Melting Point(Celcius): -111.8 degrees"}},
+        {"Ta", {"Neutrons: 108"}},
+        {"Ir", {"Neutrons: 115"}},
+        {"Rn", {"Neutrons: 136"}},
+    };
+    ChildWindow* w = table();
+    for (const Case& c : cases) {
+        // A fresh card for each element, so its lines stand at the top.
+        click(loadedCard()->button("Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clickElement(w, c.symbol);
+        ElementCard* card = loadedCard();
+        ASSERT_NE(card, nullptr) << c.symbol;
+        const QStringList printed = card->printed();
+        EXPECT_EQ(printed, linesOf(numberOf(c.symbol))) << c.symbol;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), printed.join('\n')) << c.symbol;
+        EXPECT_EQ(spoken(card), printed.join('\n')) << c.symbol;
+        for (const char* line : c.lines) EXPECT_TRUE(printed.contains(line)) << c.symbol << ": " << line;
+    }
+}
+
 TEST_F(PeriodicTable, CardCloseStartsAFreshHiddenCard) {
     ChildWindow* w = table();
     clickElement(w, "H");

@@ -18,7 +18,7 @@ TEST_F(TimeTableTest, YearFillsEveryRow) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), " Time");
     EXPECT_EQ(captions(t, kValues),
-              asList({"0.001", "0.01", "0.1", "1", "12", "48", "336", "8064", "483840", "29030400"}));
+              asList({"0.001", "0.01", "0.1", "1", "12", "52.1775", "365.2425", "8765.82", "525949.2", "31556952"}));
 }
 
 TEST_F(TimeTableTest, SecondWalksUpFarthestFirst) {
@@ -47,8 +47,8 @@ TEST_F(TimeTableTest, ExportsTenLinesWithoutHeadings) {
                                              "Day:  ", "Hour:  ", "Minute:  ", "Second:  "}));
     fill("Tim", "Command3", "Tim1", "1", "Option9");
     EXPECT_EQ(saveAs(t, "filled.txt"),
-              lines({"Millenium:  0.1", "Century:  1", "Decade:  10", "Year:  100", "Month:  1200", "Week:  4800",
-                     "Day:  33600", "Hour:  806400", "Minute:  48384000", "Second:  2903040000"}));
+              lines({"Millenium:  0.1", "Century:  1", "Decade:  10", "Year:  100", "Month:  1200", "Week:  5217.75",
+                     "Day:  36524.25", "Hour:  876582", "Minute:  52594920", "Second:  3155695200"}));
 }
 
 TEST_F(TimeTableTest, PrintsItsImageWithoutButtonsInBlack) {

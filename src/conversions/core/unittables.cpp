@@ -114,9 +114,10 @@ const UnitTable& liquidVolume() {
     return t;
 }
 
+// A month is a twelfth of the mean Gregorian year of 365.2425 days: 4.348125 weeks.
 const UnitTable& timeSpan() {
     static const UnitTable t{
-        .english = {{{10}, {10}, {10}, {12}, {4}, {7}, {24}, {60}, {60}}},
+        .english = {{{10}, {10}, {10}, {12}, {4.348125}, {7}, {24}, {60}, {60}}},
         .englishUp = Order::FarthestFirst,
         .units = {"Millenium", "Century", "Decade", "Year", "Month", "Week", "Day", "Hour", "Minute", "Second"},
     };

@@ -20,11 +20,11 @@ const std::vector<FormulaRecord>& priceFormulas() {
          {{"Enter Amount Value", "Unit Pricing", "Amount", 1}, {"Enter Price", "Unit Pricing", "Price", 2}},
          [](const Inputs& v) { return divide(v[1], v[0]); },
          "Price / Amount"},
-        // The time is used as entered, although its prompt asks for a percentage of a year.
+        // The time is in years, used as entered.
         {"Command4",
          {{"Enter Principal Value", "Interest", "Principal", 1},
           {"Enter Interest Rate (percent)", "Interest", "Interest Rate", 2},
-          {"Enter Time Value (% of year)", "Interest", "Time", 3}},
+          {"Enter Time Value (years)", "Interest", "Time", 3}},
          [](const Inputs& v) { return divide(v[0] * v[1], 100) * v[2]; },
          "Principal * Interest Rate * Time"},
         {"Command5",

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "shell/announcer.h"
 #include "shell/core/numbers.h"
 #include "shell/windows.h"
 
@@ -199,6 +200,12 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
     ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
     if (!table) return;
     for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
+
+    // Told: the row of the unit entered, then the others in table order.
+    std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
+    for (size_t i = 0; i < target.rows.size(); ++i)
+        if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
+    announce(spokenValues(*table, said));
 }
 
 }  // namespace calcora

@@ -5,6 +5,7 @@
 #include "conversions/temp.h"
 
 #include "conversions/core/temperature.h"
+#include "shell/announcer.h"
 #include "shell/core/frames.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
@@ -67,6 +68,7 @@ ChildWindow* makeTemp() {
             const double x = readNumber(typed.toStdString());
             w->setCaption("Label10", QString());
             w->setCaption("Label10", pairSentence(pair, x));
+            announce(spokenValue(*w, "Label10"));
         });
     }
     return w;

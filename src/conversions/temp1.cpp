@@ -4,6 +4,7 @@
 // three value labels of the Temperature/Energy window by OK.
 #include "conversions/core/temperature.h"
 #include "conversions/temp.h"
+#include "shell/announcer.h"
 #include "shell/core/numbers.h"
 #include "shell/windows.h"
 
@@ -57,9 +58,15 @@ void enter(ChildWindow& entry) {
 
     if (scale) {
         // A Temperature/Energy window closed meanwhile opens again, empty, before it is written.
-        if (ChildWindow* temp = partnerWindow("Temp"))
+        if (ChildWindow* temp = partnerWindow("Temp")) {
             for (const ScaleValue& shown : temperatureFrom(*scale, v))
                 temp->setCaption(valueLabel(shown.scale), formatNumber(shown.value));
+            // Told: the scale entered, then the others as the window shows them.
+            std::vector<std::string_view> said{valueLabel(*scale)};
+            for (Scale other : {Scale::Fahrenheit, Scale::Celsius, Scale::Kelvin})
+                if (other != *scale) said.push_back(valueLabel(other));
+            announce(spokenValues(*temp, said));
+        }
     }
     entry.close();
 }

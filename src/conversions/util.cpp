@@ -4,6 +4,7 @@
 #include "conversions/util.h"
 
 #include "conversions/core/numeric.h"
+#include "shell/announcer.h"
 #include "shell/core/numbers.h"
 #include "shell/windows.h"
 
@@ -77,7 +78,11 @@ void recompute(Form& w, const QString& text) {
 ChildWindow* makeUtil() {
     auto* w = new ChildWindow(kUtil);
     w->label("Label19")->hide();
-    w->onChange("Text1", [w](const QString& text) { recompute(*w, text); });
+    // The values are told once typing pauses, each by its row caption.
+    w->onChange("Text1", [w, values = captionedValues(*w)](const QString& text) {
+        recompute(*w, text);
+        announceAfterPause(spokenValues(*w, values), w);
+    });
     // The printed image shows the typed number as plain text where the text box stands.
     w->beforeImagePrint = [w] {
         QPalette p = w->text("Text1")->palette();

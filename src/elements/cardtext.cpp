@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The element card's accessible interface: role StaticText, named by its caption, with a text
-// interface whose text is the printed lines the card shows, one line per line.
+// The element card's accessible interface: a dialog named by its caption and described by the
+// lines of the element last chosen, which a screen reader tells each time the card is activated
+// (a label's text it would not), with a text interface whose text is every printed line the
+// card shows, one line per line.
 #include "elements/cardtext.h"
 
 #include <QAccessible>
@@ -14,7 +16,7 @@ namespace {
 
 class CardText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CardText(ElementCard* card) : QAccessibleWidget(card, QAccessible::StaticText) {}
+    explicit CardText(ElementCard* card) : QAccessibleWidget(card, QAccessible::Dialog) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

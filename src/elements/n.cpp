@@ -85,11 +85,12 @@ bool ElementCard::event(QEvent* event) {
 int ElementCard::lineHeight() const { return QFontMetrics(font()).height(); }
 
 void ElementCard::printLines(const QStringList& lines) {
+    lastStart_ = position_;
     for (const QString& line : lines) {
         if (shows(position_)) printed_.push_back({position_, line});
         ++position_;
     }
-    setAccessibleDescription(printed().join('\n'));
+    describe();
     update();
 }
 
@@ -99,12 +100,21 @@ QStringList ElementCard::printed() const {
     return out;
 }
 
+QStringList ElementCard::lastPrinted() const {
+    QStringList out;
+    for (const Printed& p : printed_)
+        if (p.line >= lastStart_) out << p.text;
+    return out;
+}
+
+void ElementCard::describe() { setAccessibleDescription(lastPrinted().join('\n')); }
+
 // A card made smaller loses the lines below its new edge, as a surface printed on would.
 void ElementCard::keepWhatShows() {
     const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
     if (gone == printed_.end()) return;
     printed_.erase(gone, printed_.end());
-    setAccessibleDescription(printed().join('\n'));
+    describe();
 }
 
 void ElementCard::resizeEvent(QResizeEvent* event) {

@@ -18,8 +18,12 @@ public:
     // Prints each line at the print position, which then moves down one line. The card keeps
     // only the lines that can be seen: one printed below its bottom edge is gone at once.
     void printLines(const QStringList& lines);
-    // The printed lines the card shows, from its top; also its accessible description.
+    // The printed lines the card shows, from its top.
     QStringList printed() const;
+    // Those of them the last printing printed: the element just chosen, as far as it shows.
+    // Also the card's accessible description, which a screen reader tells when the card is
+    // activated.
+    QStringList lastPrinted() const;
     // Lines printed since the card was loaded: where the print position stands.
     int printPosition() const { return position_; }
 
@@ -37,9 +41,11 @@ private:
     int lineHeight() const;
     bool shows(int line) const { return line * lineHeight() < height(); }
     void keepWhatShows();
+    void describe();
 
     std::vector<Printed> printed_;
     int position_ = 0;
+    int lastStart_ = 0;  // the print position before the last printing
     bool placed_ = false;
 };
 

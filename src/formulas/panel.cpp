@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "shell/announcer.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
 #include "shell/windows.h"
@@ -28,6 +29,12 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) 
 
     form.setCaption(panel.answerLabel, answerText(record, values));
     form.setCaption(panel.formulaTextLabel, record.formulaText);
+
+    // Told: each input by its name, then the answer.
+    std::vector<std::string_view> said;
+    for (const FormulaInput& input : record.inputs) said.push_back(rows.at(input.row - 1).second);
+    said.push_back(panel.answerLabel);
+    announce(spokenValues(form, said));
 }
 
 void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: every control is named by its caption or text; value and
 // answer labels are described by their row captions; a text box is named after its caption
-// label; element buttons are described by the element's name; the element card is a text.
+// label; element buttons are described by the element's name; the element card is a dialog
+// described by the element last chosen, whose text is every line it shows.
 #include <QAccessible>
 #include <QAccessibleInterface>
 
@@ -109,14 +110,17 @@ TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsNam
     EXPECT_EQ(descriptionOf(per->findChild<QPushButton*>("Command13")), "Iron");  // Fe
 }
 
-TEST_F(Accessibility, TheElementCardIsATextOfItsPrintedLines) {
+// A screen reader tells a dialog's description each time the dialog is activated, as an
+// element button activates the card; a label it would name only.
+TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfItsPrintedLines) {
     ChildWindow* per = open("Per");
     click(per->button("Command13"));  // Fe
     ElementCard* card = loadedCard();
     ASSERT_NE(card, nullptr);
     QAccessibleInterface* iface = accessible(card);
-    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->role(), QAccessible::Dialog);
     EXPECT_EQ(iface->text(QAccessible::Name), "Table of the Elements");
+    EXPECT_EQ(iface->text(QAccessible::Description), card->printed().join('\n'));
     QAccessibleTextInterface* text = iface->textInterface();
     ASSERT_NE(text, nullptr);
     const QString lines = card->printed().join('\n');
@@ -128,6 +132,11 @@ TEST_F(Accessibility, TheElementCardIsATextOfItsPrintedLines) {
     click(per->button("Command1"));  // H follows on the card
     EXPECT_EQ(text->text(0, text->characterCount()), card->printed().join('\n'));
     EXPECT_TRUE(text->text(0, text->characterCount()).contains("Element Name: Hydrogen"));
+    // Told: H, as far as it shows below Fe, and not Fe again.
+    const QString told = iface->text(QAccessible::Description);
+    EXPECT_TRUE(told.startsWith("Element Name: Hydrogen\nSymbol: H")) << told.toStdString();
+    EXPECT_TRUE(card->printed().join('\n').endsWith(told)) << told.toStdString();
+    EXPECT_FALSE(told.contains("Iron"));
 }
 
 }  // namespace

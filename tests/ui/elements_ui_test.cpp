@@ -237,7 +237,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
     const QStringList shown = shownOn(card, printed);
     ASSERT_LT(shown.size(), 30);
     EXPECT_EQ(card->printed(), shown);
-    EXPECT_EQ(spoken(card), shown.join('\n'));
+    EXPECT_EQ(spoken(card), "");  // the last element was printed far below the edge
     EXPECT_EQ(card->printPosition(), printed.size());
 }
 
@@ -318,7 +318,7 @@ TEST_F(PeriodicTable, NextElementPrintsBelowThePreviousOne) {
     // Lines below the bottom edge are not seen: the card neither grows nor scrolls.
     const QStringList shown = shownOn(card, linesOf(1) + linesOf(3));
     EXPECT_EQ(card->printed(), shown);
-    EXPECT_EQ(spoken(card), shown.join('\n'));
+    EXPECT_EQ(spoken(card), shown.mid(linesOf(1).size()).join('\n'));  // what shows of Li
     EXPECT_EQ(card->printPosition(), 22);
     EXPECT_EQ(card->frameGeometry().size(), QSize(px(4200), px(4425)));
 }
@@ -451,7 +451,7 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     clickElement(w, "Li");  // the print position stayed where it was
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), shownOn(card, linesOf(1) + linesOf(3)));
-    EXPECT_EQ(spoken(card), shownOn(card, linesOf(1) + linesOf(3)).join('\n'));
+    EXPECT_EQ(spoken(card), shownOn(card, linesOf(1) + linesOf(3)).mid(linesOf(1).size()).join('\n'));  // Li
 }
 
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {

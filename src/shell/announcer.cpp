@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The announcer: a screen reader presents an object of the notification role when it is
+// shown, and says its name; a label's new text it would tell only if the label had the focus.
+#include "shell/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+
+#include "shell/form.h"
+#include "shell/frame.h"
+
+namespace calcora {
+namespace {
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const Announcer*>(object())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* notificationFactory(const QString&, QObject* object) {
+    if (auto* a = qobject_cast<Announcer*>(object)) return new NotificationAccessible(a);
+    return nullptr;
+}
+
+// The role must be known before the announcer is first asked for its interface, which is
+// then kept for its life: the factory comes before the widget.
+QWidget* withNotificationRole(QWidget* parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(notificationFactory);
+        return true;
+    }();
+    (void)installed;
+    return parent;
+}
+
+QPointer<Announcer> frameAnnouncer;
+
+}  // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(withNotificationRole(parent)) {
+    setObjectName("Announcer");
+    setFocusPolicy(Qt::NoFocus);
+    hide();  // never drawn: it speaks only
+    for (QTimer* t : {&pause_, &soon_, &focusWait_}) {
+        t->setSingleShot(true);
+        connect(t, &QTimer::timeout, this, &Announcer::tell);
+    }
+    pause_.setInterval(kPauseMs);
+    soon_.setInterval(0);
+    focusWait_.setInterval(kFocusWaitMs);  // no window took the focus: told all the same
+}
+
+void Announcer::stopWaiting() {
+    pause_.stop();
+    soon_.stop();
+    focusWait_.stop();
+    disconnect(focusLanded_);
+}
+
+void Announcer::wait(const QString& text, const QObject* source) {
+    stopWaiting();
+    waiting_ = text.isNull() ? QString("") : text;
+    source_ = source;
+    hasSource_ = source != nullptr;
+    mayWaitForFocus_ = true;
+}
+
+void Announcer::announce(const QString& text) {
+    wait(text, nullptr);
+    soon_.start();
+}
+
+void Announcer::announceAfterPause(const QString& text, const QObject* source) {
+    wait(text, source);
+    pause_.start();
+}
+
+void Announcer::tellWaiting() {
+    if (!isWaiting()) return;
+    mayWaitForFocus_ = false;
+    tell();
+}
+
+void Announcer::tell() {
+    // Between two windows (an input box just closed, the window under it not active yet) the
+    // focus is about to land, and what the screen reader says of it would cut the text short.
+    const QWidget* active = QApplication::activeWindow();
+    if (mayWaitForFocus_ && (!active || !active->isVisible())) {
+        mayWaitForFocus_ = false;
+        stopWaiting();
+        focusLanded_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now) return;
+            stopWaiting();
+            soon_.start();  // after the focus has been told
+        });
+        focusWait_.start();
+        return;
+    }
+    stopWaiting();
+    const QString text = waiting_;
+    const bool gone = hasSource_ && !source_;
+    waiting_ = QString();
+    source_.clear();
+    hasSource_ = false;
+    if (gone || text.isEmpty()) return;  // the window closed meanwhile, or nothing to tell
+    text_ = text;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    if (send_) send_(&shown);
+    else QAccessible::updateAccessibility(&shown);
+}
+
+Announcer* announcer() {
+    MainFrame* frame = MainFrame::instance();
+    if (!frame) return nullptr;
+    if (!frameAnnouncer || frameAnnouncer->parent() != frame) frameAnnouncer = new Announcer(frame);
+    return frameAnnouncer;
+}
+
+void announce(const QString& text) {
+    if (Announcer* a = announcer()) a->announce(text);
+}
+
+void announceAfterPause(const QString& text, const QObject* source) {
+    if (Announcer* a = announcer()) a->announceAfterPause(text, source);
+}
+
+QString spokenValue(const Form& form, std::string_view valueLabel) {
+    const QString value = form.caption(valueLabel).trimmed();
+    if (value.isEmpty()) return {};
+    for (const CaptionDef& c : form.def().captions)
+        if (c.control == valueLabel) {
+            const QString row = Form::captionDescription(form.caption(c.label));
+            return row.isEmpty() ? value : row + ' ' + value;
+        }
+    return value;
+}
+
+QString spokenValues(const Form& form, std::span<const std::string_view> valueLabels) {
+    QStringList said;
+    for (std::string_view name : valueLabels)
+        if (QString s = spokenValue(form, name); !s.isEmpty()) said << s;
+    return said.join(", ");
+}
+
+std::vector<std::string_view> captionedValues(const Form& form) {
+    std::vector<std::string_view> labels;
+    for (const CaptionDef& c : form.def().captions)
+        if (qobject_cast<QLabel*>(form.control(c.control))) labels.push_back(c.control);
+    return labels;
+}
+
+}  // namespace calcora

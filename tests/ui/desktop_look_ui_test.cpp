@@ -132,8 +132,6 @@ TEST_F(DesktopLook, EveryControlLiesInsideItsWindow) {
         ChildWindow* w = openAlone(form);
         EXPECT_EQ(w->subWindow()->size(), QSize(px(w->def().width), px(w->def().height)));
         for (const ControlDef& c : w->def().controls) {
-            // Laid out reaching past the window's own width of 1890 twips (left 1200, width 975).
-            if (std::string(form) == "Liquid1" && c.name == "Text1") continue;
             const QRect r = w->control(c.name)->geometry();
             EXPECT_TRUE(w->rect().contains(r)) << c.name << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
                                                << r.height() << " in " << w->width() << "x" << w->height();

@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "shell/core/pixellines.h"
 #include "shell/icon.h"
 #include "shell/textfit.h"
 
@@ -330,14 +331,42 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// One drawn line, on the device's pixel grid where the painter only scales and moves:
+// a line along an axis fills whole device pixels, a slanting one is antialiased.
+void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
+    const QTransform toDevice = painter.deviceTransform();
+    const bool grid = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && toDevice.m11() > 0;
+    if (!grid) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(px(l.x1) + 0.5, px(l.y1) + 0.5), QPointF(px(l.x2) + 0.5, px(l.y2) + 0.5));
+        return;
+    }
+    const double scale = toDevice.m11();
+    const DeviceStroke s =
+        deviceStroke(px(l.x1), px(l.y1), px(l.x2), px(l.y2), {scale, toDevice.dx(), toDevice.dy()});
+    const auto logical = [&](double x, double y) {
+        return QPointF((x - toDevice.dx()) / scale, (y - toDevice.dy()) / scale);
+    };
+    if (s.straight) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(logical(s.x1, s.y1), logical(s.x2, s.y2)), color);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(color, s.width / scale, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(logical(s.x1, s.y1), logical(s.x2, s.y2));
+    }
+}
+
+}  // namespace
+
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (def_.lines.empty()) return;
     QPainter painter(this);
-    for (const LineDef& l : def_.lines) {
-        painter.setPen(QPen(lineColor(l.name), 1));
-        painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
-    }
+    for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
 }
 
 }  // namespace calcora

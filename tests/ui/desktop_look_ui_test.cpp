@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyle>
+#include <map>
 
 #include "shell/icon.h"
 #include "shell/splash.h"
@@ -160,6 +161,31 @@ private:
 };
 
 QPoint middle(const LineDef& l) { return {px((l.x1 + l.x2) / 2), px((l.y1 + l.y2) / 2)}; }
+bool slanting(const LineDef& l) { return l.x1 != l.x2 && l.y1 != l.y2; }
+
+// The pixel at or beside `at` that differs most in lightness from `background`: where an
+// antialiased slanting line is drawn most strongly.
+QColor strongestNear(const QImage& image, QPoint at, const QColor& background) {
+    QColor strongest = background;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = image.pixelColor(at + QPoint(dx, dy));
+            if (std::abs(c.lightness() - background.lightness()) > std::abs(strongest.lightness() - background.lightness()))
+                strongest = c;
+        }
+    return strongest;
+}
+
+// A line drawn in `color` on `background`: straight lines in the colour itself, slanting ones
+// (antialiased) at least half way from the background to it.
+void expectLineIn(const QImage& image, const LineDef& l, const QColor& color, const QColor& background) {
+    if (!slanting(l)) {
+        EXPECT_EQ(image.pixelColor(middle(l)), color) << l.name;
+        return;
+    }
+    const QColor drawn = strongestNear(image, middle(l), background);
+    EXPECT_GT(drawn.lightness(), (color.lightness() + background.lightness()) / 2) << l.name;
+}
 
 // A result window whose line follows the window's line colour in its print as well.
 const FormDef kLineProbe{
@@ -183,8 +209,9 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
         ChildWindow* w = openAlone(form);
         const QColor text = w->palette().color(QPalette::WindowText);
         ASSERT_GT(text.lightness(), 200);
+        const QColor background = w->palette().color(QPalette::Window);
         const QImage screen = w->grab().toImage();
-        for (const LineDef& l : w->lines()) EXPECT_EQ(screen.pixelColor(middle(l)), text) << l.name;
+        for (const LineDef& l : w->lines()) expectLineIn(screen, l, text, background);
 
         if (w->def().print == PrintStyle::Image) {
             script.images.clear();
@@ -196,12 +223,78 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
             for (const LineDef& l : w->lines())
                 EXPECT_LT(paper.pixelColor(middle(l) * scale).lightness(), 60) << l.name << " prints black";
             const QImage after = w->grab().toImage();
-            for (const LineDef& l : w->lines()) EXPECT_EQ(after.pixelColor(middle(l)), text) << l.name << " after print";
+            for (const LineDef& l : w->lines()) expectLineIn(after, l, text, background);
         }
         closeAll();
         if (ChildWindow* probe = find("LineProbe")) probe->close();
         QApplication::processEvents();
     }
+}
+
+// A window rendered as on a screen of `scale` device pixels to a pixel, its lines in red.
+QImage renderedAt(ChildWindow* w, qreal scale) {
+    w->setWindowLineColor(QColor(255, 0, 0));
+    QImage image((QSizeF(w->size()) * scale).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    w->render(&image);
+    w->setWindowLineColor(QColor());
+    return image;
+}
+
+bool red(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
+
+// How many device pixels across a straight line is drawn, counted a third of the way along
+// it (clear of a connector that meets an edge in its middle).
+int widthAcross(const QImage& image, const LineDef& l, qreal scale) {
+    const QPoint third(px((2 * l.x1 + l.x2) / 3), px((2 * l.y1 + l.y2) / 3));
+    const QPointF mid = QPointF(third) * scale + QPointF(scale / 2, scale / 2);
+    const bool horizontal = l.y1 == l.y2;
+    int count = 0;
+    for (int d = -6; d <= 6; ++d) {
+        const QPoint at = horizontal ? QPoint(int(mid.x()), int(mid.y()) + d) : QPoint(int(mid.x()) + d, int(mid.y()));
+        if (image.rect().contains(at) && red(image.pixelColor(at))) ++count;
+    }
+    return count;
+}
+
+// Every straight line of the Area window (its frames, the rectangle, the square, the
+// connectors) is equally wide: at 1.5x none is one device pixel on two sides and two on
+// the others.
+TEST_F(DesktopLook, EveryStraightLineIsEquallyWideAtEveryScale) {
+    ChildWindow* w = openAlone("Area");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const QImage image = renderedAt(w, scale);
+        std::map<int, std::vector<std::string_view>> byWidth;
+        for (const LineDef& l : w->lines())
+            if (!slanting(l)) byWidth[widthAcross(image, l, scale)].push_back(l.name);
+        ASSERT_FALSE(byWidth.empty());
+        EXPECT_EQ(byWidth.size(), 1u) << "widths: " << [&] {
+            std::string out;
+            for (const auto& [width, names] : byWidth) {
+                out += std::to_string(width) + " px:";
+                for (std::string_view n : names) out += " " + std::string(n);
+                out += "; ";
+            }
+            return out;
+        }();
+        EXPECT_GE(byWidth.begin()->first, 1);
+    }
+}
+
+// Slanting lines are antialiased: at 2x a diagonal shows shades between its colour and the
+// background, not only steps of full red.
+TEST_F(DesktopLook, SlantingLinesAreAntialiased) {
+    ChildWindow* w = openAlone("Area");
+    const QImage image = renderedAt(w, 2);
+    int shades = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            shades += c.red() > 200 && c.green() > 60 && c.green() < 200 && std::abs(c.green() - c.blue()) < 8;
+        }
+    EXPECT_GT(shades, 100);
 }
 
 TEST_F(DesktopLook, ALineGivenItsOwnColourKeepsItOnADarkPalette) {

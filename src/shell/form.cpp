@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -333,6 +334,38 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
+// How far a drawn line keeps from a caption's text, in pixels.
+constexpr int kCaptionClearance = 2;
+
+// Where a label's text is drawn: its line of text from the first character that is not a
+// blank to the last one (a wrapping label: the lines it wraps into).
+QRect captionRect(const QLabel* label) {
+    const QString text = label->text();
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || label->isHidden()) return {};
+    const QFontMetrics metrics(label->font());
+    const QRect contents = label->contentsRect();
+    QRect drawn;
+    if (label->wordWrap()) {
+        drawn = metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text);
+    } else {
+        const qsizetype leading = text.indexOf(trimmed);
+        drawn = QRect(contents.left() + metrics.horizontalAdvance(text.left(leading)), contents.top(),
+                      metrics.horizontalAdvance(trimmed), metrics.height());
+    }
+    return drawn.translated(label->pos());
+}
+
+// Where a line leaves a gap: round every caption the form shows.
+QRegion lineRoom(const QWidget* form) {
+    QRegion room(form->rect());
+    for (const QObject* child : form->children())
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            if (const QRect r = captionRect(label); !r.isEmpty())
+                room -= r.adjusted(-kCaptionClearance, -kCaptionClearance, kCaptionClearance, kCaptionClearance);
+    return room;
+}
+
 // One drawn line, on the device's pixel grid where the painter only scales and moves:
 // a line along an axis fills whole device pixels, a slanting one is antialiased.
 void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
@@ -366,6 +399,7 @@ void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (def_.lines.empty()) return;
     QPainter painter(this);
+    painter.setClipRegion(lineRoom(this));
     for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
 }
 

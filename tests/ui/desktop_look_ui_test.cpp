@@ -297,6 +297,47 @@ TEST_F(DesktopLook, SlantingLinesAreAntialiased) {
     EXPECT_GT(shades, 100);
 }
 
+// The ink of a label's text, in device pixels: the pixels inside the label darker than
+// the background and not the lines' red.
+QRect inkOf(const QImage& image, const QWidget* label, qreal scale) {
+    const QRect box = QRectF(QPointF(label->geometry().topLeft()) * scale, QSizeF(label->size()) * scale).toRect();
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!image.rect().contains(x, y)) continue;
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < 128 && !red(c) && c.red() - c.green() < 40) ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// No drawn line crosses or touches a caption: round every label's text the lines leave a
+// gap (the triangle's edge beside "Isosceles", the frames round "Triangles" and "Other").
+TEST_F(DesktopLook, NoLineCrossesOrTouchesACaption) {
+    for (const char* form : kForms) {
+        ChildWindow* w = openAlone(form);
+        if (w->lines().empty()) {
+            closeAll();
+            continue;
+        }
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << form << " at scale " << scale);
+            const QImage image = renderedAt(w, scale);
+            for (const ControlDef& c : w->def().controls) {
+                if (c.kind != Kind::Label) continue;
+                const QRect ink = inkOf(image, w->control(c.name), scale);
+                if (ink.isEmpty()) continue;
+                int touching = 0;
+                const QRect near = ink.adjusted(-1, -1, 1, 1) & image.rect();
+                for (int y = near.top(); y <= near.bottom(); ++y)
+                    for (int x = near.left(); x <= near.right(); ++x) touching += red(image.pixelColor(x, y));
+                EXPECT_EQ(touching, 0) << c.name << " \"" << std::string(c.caption) << "\"";
+            }
+        }
+        closeAll();
+    }
+}
+
 TEST_F(DesktopLook, ALineGivenItsOwnColourKeepsItOnADarkPalette) {
     DarkPalette dark;
     ChildWindow* w = openAlone("Linear");

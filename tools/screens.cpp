@@ -116,7 +116,10 @@ QImage windowsOnScreen(calcora::MainFrame* frame) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != frame && w->isVisible() && !w->inherits("QMenu")) shown |= w->frameGeometry();
     const QImage all = screen();
-    return all.copy(QRect(0, 0, std::max(shown.right() + 13, 320), std::max(shown.bottom() + 13, 240)) & all.rect());
+    // The screen's image counts device pixels: a scaled desktop has more of them than pixels.
+    const qreal scale = all.devicePixelRatio();
+    const QRect wanted(0, 0, std::max(shown.right() + 13, 320), std::max(shown.bottom() + 13, 240));
+    return all.copy(QRectF(QPointF(0, 0), QSizeF(wanted.size()) * scale).toAlignedRect() & all.rect());
 }
 
 void picture(const QString& file, const QStringList& steps) {
@@ -126,7 +129,10 @@ void picture(const QString& file, const QStringList& steps) {
             QRect splash;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "Form1") splash = w->frameGeometry();
-            screen().copy(splash.adjusted(-12, -12, 12, 12)).save(file);
+            const QImage all = screen();
+            const QRectF around = QRectF(splash.adjusted(-12, -12, 12, 12));
+            const qreal scale = all.devicePixelRatio();
+            all.copy(QRectF(around.topLeft() * scale, around.size() * scale).toAlignedRect() & all.rect()).save(file);
         });
         delete frame;
         return;

@@ -3,12 +3,15 @@
 // The form builder: one table in twips becomes a widget with named controls.
 #include "shell/form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
 #include <cassert>
@@ -129,10 +132,79 @@ private:
     bool wrap_;
 };
 
+// The option buttons' style: the desktop's own, with an indicator no taller than the rows
+// the options stand in (240 twips apart: 16 pixels, one kept clear above and below) and
+// centred on the caption, which follows it at the style's spacing. Some styles (Adwaita)
+// draw a 22-pixel indicator that would overlap the rows above and below.
+class OptionStyle : public QProxyStyle {
+public:
+    explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
+
+    static QStyle* forApplicationStyle() {
+        static std::map<QString, OptionStyle*> styles;
+        const QString name = QApplication::style()->name();
+        OptionStyle*& style = styles[name];
+        if (!style) style = new OptionStyle(QStyleFactory::create(name));
+        return style;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return std::min(size, kIndicatorRoom);
+        return size;
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_RadioButtonIndicator && (rect.height() > kIndicatorRoom || rect.width() > kIndicatorRoom)) {
+            const int side = std::min({kIndicatorRoom, rect.width(), rect.height()});
+            return {rect.left(), option->rect.top() + (option->rect.height() - side) / 2, side, side};
+        }
+        if (element == SE_RadioButtonContents) {
+            const QRect indicator = subElementRect(SE_RadioButtonIndicator, option, widget);
+            rect.setLeft(std::min(rect.left(), indicator.right() + 1 + pixelMetric(PM_RadioButtonLabelSpacing, option, widget)));
+        }
+        return rect;
+    }
+
+    // An indicator the style draws larger than the room, whatever room it is given (Adwaita
+    // lays it out itself), is drawn at its own size and scaled down round its own centre.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QRect own = option->rect;
+        if (element != PE_IndicatorRadioButton || !button || (own.width() <= kIndicatorRoom && own.height() <= kIndicatorRoom))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const qreal scale = std::max<qreal>(1, painter->deviceTransform().m11());
+        QImage image(own.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QStyleOptionButton atOwnSize(*button);
+        atOwnSize.rect = QRect(QPoint(0, 0), own.size());
+        QPainter onImage(&image);
+        QProxyStyle::drawPrimitive(element, &atOwnSize, &onImage, widget);
+        onImage.end();
+        // The picture, the style's margin round its indicator included, is one row pitch high.
+        const qreal side = kRowPitch;
+        const QRectF room(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawImage(room, image);
+        painter->restore();
+    }
+
+private:
+    static constexpr int kRowPitch = 240 / kTwipsPerPixel;
+    static constexpr int kIndicatorRoom = kRowPitch - 2;
+};
+
 // An option button that answers a click anywhere in its rectangle, not only on its text.
 class OptionButton : public Fitting<QRadioButton> {
 public:
-    using Fitting::Fitting;
+    OptionButton(const QString& text, QWidget* parent) : Fitting(text, parent) {
+        setStyle(OptionStyle::forApplicationStyle());
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
+#include <climits>
 #include <map>
 
 #include "shell/icon.h"
@@ -335,6 +337,92 @@ TEST_F(DesktopLook, NoLineCrossesOrTouchesACaption) {
             }
         }
         closeAll();
+    }
+}
+
+// Runs a test under another style a desktop offers, where it is installed, and puts the
+// program's style and palette back afterwards.
+class UnderStyle {
+public:
+    explicit UnderStyle(const QString& name)
+        : savedStyle_(QApplication::style()->name()), savedPalette_(QApplication::palette()) {
+        for (const QString& key : QStyleFactory::keys())
+            if (key.compare(name, Qt::CaseInsensitive) == 0) installed_ = true;
+        if (installed_) QApplication::setStyle(name);
+    }
+    ~UnderStyle() {
+        if (!installed_) return;
+        QApplication::setStyle(savedStyle_);
+        QApplication::setPalette(savedPalette_);
+    }
+    bool installed() const { return installed_; }
+
+private:
+    QString savedStyle_;
+    QPalette savedPalette_;
+    bool installed_ = false;
+};
+
+// The rows of pixels an option's indicator covers: the first run of drawn columns from the
+// option's left edge (its caption follows after a gap), drawn alone in its window.
+std::pair<int, int> indicatorRows(ChildWindow* w, QRadioButton* option) {
+    std::vector<QWidget*> hidden;
+    for (QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != option && other->isVisible()) {
+            other->hide();
+            hidden.push_back(other);
+        }
+    const QImage image = renderedAt(w, 1);
+    for (QWidget* other : hidden) other->show();
+    const QColor background = image.pixelColor(option->geometry().topRight() + QPoint(-1, 0));
+    const auto drawn = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return !red(c) && (std::abs(c.red() - background.red()) > 10 || std::abs(c.green() - background.green()) > 10 ||
+                           std::abs(c.blue() - background.blue()) > 10);
+    };
+    const QRect around = option->geometry().adjusted(0, -12, 0, 12) & image.rect();
+    int top = INT_MAX, bottom = INT_MIN;
+    bool inside = false;
+    for (int x = around.left(); x <= around.right(); ++x) {
+        bool column = false;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            if (drawn(x, y)) {
+                column = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (inside && !column) break;
+        inside |= column;
+    }
+    return {top, bottom};
+}
+
+// Under every style a Debian desktop offers for Qt 6 here, an option's indicator is no taller
+// than the 16-pixel pitch of the rows and is centred on its caption, so that neighbouring
+// options never overlap (Adwaita draws its indicators 22 pixels tall).
+TEST_F(DesktopLook, OptionIndicatorsKeepTheirRowPitchUnderEveryStyle) {
+    for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark", "Breeze"}) {
+        const UnderStyle under(style);
+        if (!under.installed()) continue;
+        SCOPED_TRACE(style);
+        ChildWindow* w = openAlone("Liquid1");
+        w->option("Option10")->setChecked(true);  // a selected one among them
+        int checked = 0;
+        for (const ControlDef& c : w->def().controls) {
+            if (c.kind != Kind::Option) continue;
+            QRadioButton* option = w->option(c.name);
+            const auto [top, bottom] = indicatorRows(w, option);
+            ASSERT_LE(top, bottom) << c.name << " shows no indicator";
+            EXPECT_LE(bottom - top + 1, 240 / kTwipsPerPixel) << c.name;
+            EXPECT_GE(bottom - top + 1, 8) << c.name;
+            const double centre = (top + bottom + 1) / 2.0;
+            const double caption = option->geometry().top() + option->height() / 2.0;
+            EXPECT_NEAR(centre, caption, 1.5) << c.name;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 13);
+        w->close();
+        QApplication::processEvents();
     }
 }
 

@@ -5,14 +5,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "shell/childwindow.h"
+#include "shell/core/titleglyphs.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
 #include "shell/textfit.h"
@@ -25,6 +30,60 @@ std::function<void()> exitHandler;
 
 constexpr int kTitleBarHeight = 19;
 constexpr int kFrameWidth = 2;
+
+// The buttons a title bar shows, left to right as the styles lay them out, with their glyphs:
+// Minimize (Restore once minimised), Maximize (Restore once maximised), Close.
+std::vector<std::pair<QStyle::SubControl, TitleGlyph>> shownTitleButtons(const QStyleOptionTitleBar& bar) {
+    const Qt::WindowFlags flags = bar.titleBarFlags;
+    const bool minimised = bar.titleBarState & Qt::WindowMinimized;
+    const bool maximised = bar.titleBarState & Qt::WindowMaximized;
+    std::vector<std::pair<QStyle::SubControl, TitleGlyph>> shown;
+    if ((flags & Qt::WindowMinimizeButtonHint) && !minimised)
+        shown.push_back({QStyle::SC_TitleBarMinButton, TitleGlyph::Minimize});
+    if (((flags & Qt::WindowMinimizeButtonHint) && minimised) || ((flags & Qt::WindowMaximizeButtonHint) && maximised))
+        shown.push_back({QStyle::SC_TitleBarNormalButton, TitleGlyph::Restore});
+    if ((flags & Qt::WindowMaximizeButtonHint) && !maximised)
+        shown.push_back({QStyle::SC_TitleBarMaxButton, TitleGlyph::Maximize});
+    if (flags & Qt::WindowSystemMenuHint) shown.push_back({QStyle::SC_TitleBarCloseButton, TitleGlyph::Close});
+    std::erase_if(shown, [&](const auto& b) { return !(bar.subControls & b.first); });
+    return shown;
+}
+
+// A title-bar button: its glyph in the caption's colour, on a shade of it while the
+// pointer is over it (emphasis 45) or it is pressed (90). The glyph is placed on the
+// device's pixels wherever the painter only scales and moves.
+void drawTitleButton(QPainter* painter, const QRect& rect, TitleGlyph glyph, const TitleColors& colors,
+                     int emphasis) {
+    painter->save();
+    if (emphasis > 0) {
+        QColor shade = colors.text;
+        shade.setAlpha(emphasis);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(shade);
+        painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    }
+    const QTransform toDevice = painter->deviceTransform();
+    const bool grid = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && toDevice.m11() > 0;
+    const double scale = grid ? toDevice.m11() : 1;
+    const QTransform toLogical = grid ? toDevice.inverted() : QTransform();
+    const QRect onDevice = grid ? toDevice.mapRect(QRectF(rect)).toAlignedRect() : rect;
+    const GlyphShape shape =
+        titleGlyph(glyph, {onDevice.left(), onDevice.top(), onDevice.width(), onDevice.height()}, scale);
+    const auto logical = [&](const DeviceRect& r) {
+        return toLogical.mapRect(QRectF(r.left, r.top, r.width, r.height));
+    };
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const DeviceRect& r : shape.fills) painter->fillRect(logical(r), colors.text);
+    if (!shape.strokes.empty()) {
+        painter->setClipRect(logical(shape.box), Qt::IntersectClip);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(colors.text, shape.strokeWidth / scale, Qt::SolidLine, Qt::SquareCap));
+        for (const GlyphShape::Stroke& s : shape.strokes)
+            painter->drawLine(toLogical.map(QPointF(s.x1, s.y1)), toLogical.map(QPointF(s.x2, s.y2)));
+    }
+    painter->restore();
+}
 
 // The child windows' frames: a slim title bar and border, so that the fixed outer sizes
 // leave their controls the room they were laid out in. A window without a control box
@@ -46,27 +105,56 @@ public:
                             const QWidget* widget) const override {
         const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
         if (control != CC_TitleBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        // The bar, its icon and buttons as the base style draws them, but without its cut caption.
-        QStyleOptionTitleBar bare(*bar);
-        bare.text.clear();
-        QProxyStyle::drawComplexControl(control, &bare, painter, widget);
-        if (!(bar->subControls & SC_TitleBarLabel) || !(bar->titleBarFlags & Qt::WindowTitleHint)) return;
-
-        const TitleCaption caption = titleCaption(*bar, widget);
-        const bool active = bar->titleBarState & State_Active;
+        // The whole bar is drawn here, in the palette's colours, so that its caption and
+        // buttons read alike under every style and on light and dark palettes.
+        const TitleColors colors = titleColors(bar->palette, bar->state & State_Active);
         painter->save();
-        painter->setFont(caption.font);
-        // A shadow, and on the active window's bar the caption in white over it.
-        painter->setPen(active ? bar->palette.text().color().lighter(120) : bar->palette.text().color());
-        painter->drawText(caption.rect.translated(1, 1), Qt::AlignCenter, caption.text);
-        if (active) {
-            painter->setPen(Qt::white);
-            painter->drawText(caption.rect, Qt::AlignCenter, caption.text);
-        }
+        drawTitleBarBackground(painter, bar->rect, colors);
+        drawTitleBarIcon(painter, *bar, widget);
+        drawTitleBarButtons(painter, *bar, widget, colors);
+        drawTitleBarCaption(painter, *bar, widget, colors);
         painter->restore();
     }
 
 private:
+    static void drawTitleBarBackground(QPainter* painter, const QRect& rect, const TitleColors& colors) {
+        QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+        shade.setColorAt(0, colors.bar.lighter(112));
+        shade.setColorAt(1, colors.bar);
+        painter->fillRect(rect, shade);
+    }
+
+    void drawTitleBarIcon(QPainter* painter, const QStyleOptionTitleBar& bar, const QWidget* widget) const {
+        if (!(bar.subControls & SC_TitleBarSysMenu) || !(bar.titleBarFlags & Qt::WindowSystemMenuHint)) return;
+        const QRect room = subControlRect(CC_TitleBar, &bar, SC_TitleBarSysMenu, widget);
+        const int side = std::min({room.width(), room.height(), pixelMetric(PM_SmallIconSize, &bar, widget)});
+        bar.icon.paint(painter, QRect(QPoint(0, 0), QSize(side, side)).translated(room.center() - QPoint(side / 2, side / 2)));
+    }
+
+    void drawTitleBarButtons(QPainter* painter, const QStyleOptionTitleBar& bar, const QWidget* widget,
+                             const TitleColors& colors) const {
+        for (const auto& [control, glyph] : shownTitleButtons(bar)) {
+            const QRect rect = subControlRect(CC_TitleBar, &bar, control, widget);
+            if (rect.isEmpty()) continue;
+            const bool under = bar.activeSubControls & control;
+            const int emphasis = under && (bar.state & State_Sunken) ? 90 : under && (bar.state & State_MouseOver) ? 45 : 0;
+            drawTitleButton(painter, rect, glyph, colors, emphasis);
+        }
+    }
+
+    static void drawTitleBarCaption(QPainter* painter, const QStyleOptionTitleBar& bar, const QWidget* widget,
+                                    const TitleColors& colors) {
+        if (!(bar.subControls & SC_TitleBarLabel) || !(bar.titleBarFlags & Qt::WindowTitleHint)) return;
+        const TitleCaption caption = titleCaption(bar, widget);
+        painter->setFont(caption.font);
+        if (colors.shadow.isValid()) {
+            painter->setPen(colors.shadow);
+            painter->drawText(caption.rect.translated(1, 1), Qt::AlignCenter, caption.text);
+        }
+        painter->setPen(colors.text);
+        painter->drawText(caption.rect, Qt::AlignCenter, caption.text);
+    }
+
     int frameWidth_;
 };
 
@@ -132,6 +220,25 @@ TitleCaption titleCaption(const QMdiSubWindow* sub) {
     bar.icon = sub->windowIcon();
     bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
     return titleCaption(bar, sub);
+}
+
+TitleColors titleColors(const QPalette& palette, bool active) {
+    TitleColors colors;
+    if (active) {
+        colors.bar = palette.color(QPalette::Active, QPalette::Highlight);
+        colors.text = palette.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        // A little of the text colour in the window colour: darker on a light palette, lighter on
+        // a dark one. The caption keeps the full text colour (some palettes fade an inactive one).
+        const QColor window = palette.color(QPalette::Active, QPalette::Window);
+        colors.text = palette.color(QPalette::Active, QPalette::WindowText);
+        colors.bar = QColor::fromRgbF(window.redF() * 0.85f + colors.text.redF() * 0.15f,
+                                      window.greenF() * 0.85f + colors.text.greenF() * 0.15f,
+                                      window.blueF() * 0.85f + colors.text.blueF() * 0.15f);
+    }
+    // A light caption on a darker bar stands on a shadow darker than the bar; a dark caption needs none.
+    if (colors.text.lightness() > colors.bar.lightness()) colors.shadow = colors.bar.darker(170);
+    return colors;
 }
 
 QFont titleFont() {

@@ -6,7 +6,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <map>
 
 #include "shell/icon.h"
@@ -424,6 +429,121 @@ TEST_F(DesktopLook, OptionIndicatorsKeepTheirRowPitchUnderEveryStyle) {
         w->close();
         QApplication::processEvents();
     }
+}
+
+// A sub-window's title bar as its style lays it out now.
+QStyleOptionTitleBar titleBarOf(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+    return bar;
+}
+
+// A title-bar button's glyph: which device pixels of it are nearer the caption's colour than
+// the bar's, cropped to those pixels, and where they begin in the button.
+struct Glyph {
+    int width = 0, height = 0;
+    std::vector<bool> ink;
+    double top = 0;  // of the ink, as a part of the button's height
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y * width + x)]; }
+    int inked() const { return static_cast<int>(std::count(ink.begin(), ink.end(), true)); }
+};
+
+Glyph glyphOf(QMdiSubWindow* sub, QStyle::SubControl button, qreal scale) {
+    const QStyleOptionTitleBar bar = titleBarOf(sub);
+    const QRect rect = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, button, sub);
+    if (rect.isEmpty()) return {};
+    QImage image((QSizeF(sub->size()) * scale).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    sub->render(&image);
+    const TitleColors colors = titleColors(sub->palette(), sub->mdiArea()->activeSubWindow() == sub);
+    const QRect onDevice = QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toRect();
+    const auto isInk = [&](int x, int y) {
+        const int l = image.pixelColor(x, y).lightness();
+        return std::abs(l - colors.text.lightness()) < std::abs(l - colors.bar.lightness());
+    };
+    QRect box;
+    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
+        for (int x = onDevice.left(); x <= onDevice.right(); ++x)
+            if (isInk(x, y)) box |= QRect(x, y, 1, 1);
+    Glyph glyph{box.width(), box.height(), {}, double(box.top() - onDevice.top()) / onDevice.height()};
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) glyph.ink.push_back(isInk(x, y));
+    return glyph;
+}
+
+// How many pixels differ between two glyphs laid over each other by their top left corners.
+int differing(const Glyph& a, const Glyph& b) {
+    int n = 0;
+    for (int y = 0; y < std::max(a.height, b.height); ++y)
+        for (int x = 0; x < std::max(a.width, b.width); ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+// Minimize, Maximize and Close (and Restore on a minimised window) each show a glyph of
+// their own, at 1x, 1.5x and 2x, on a light and a dark palette: not the same dot twice.
+TEST_F(DesktopLook, TitleBarButtonsShowGlyphsOfTheirOwn) {
+    for (const bool dark : {false, true}) {
+        std::optional<DarkPalette> darkPalette;
+        if (dark) darkPalette.emplace();
+        ChildWindow* w = openAlone("Linear");
+        QMdiSubWindow* sub = w->subWindow();
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << (dark ? "dark" : "light") << " at scale " << scale);
+            const Glyph minimize = glyphOf(sub, QStyle::SC_TitleBarMinButton, scale),
+                        maximize = glyphOf(sub, QStyle::SC_TitleBarMaxButton, scale),
+                        close = glyphOf(sub, QStyle::SC_TitleBarCloseButton, scale);
+            // Each is legible: a glyph at least 7 pixels wide.
+            for (const Glyph* glyph : {&minimize, &maximize, &close}) EXPECT_GE(glyph->width, 7 * scale);
+            const int least = static_cast<int>(std::lround(6 * scale));
+            EXPECT_GE(differing(minimize, maximize), least);
+            EXPECT_GE(differing(maximize, close), least);
+            EXPECT_GE(differing(minimize, close), least);
+            // Close is a cross, drawn through its middle; Maximize a window, empty in its middle;
+            // Minimize a bar in the lower half of its button.
+            EXPECT_TRUE(close.at(close.width / 2, close.height / 2));
+            EXPECT_FALSE(maximize.at(maximize.width / 2, maximize.height / 2));
+            EXPECT_GE(maximize.height, maximize.width - 1);
+            EXPECT_LT(minimize.height * 2, minimize.width);
+            EXPECT_GE(minimize.top, 0.5);
+        }
+        sub->showMinimized();
+        QApplication::processEvents();
+        const Glyph restore = glyphOf(sub, QStyle::SC_TitleBarNormalButton, 1),
+                    close = glyphOf(sub, QStyle::SC_TitleBarCloseButton, 1);
+        EXPECT_GE(restore.width, 7);
+        EXPECT_GE(differing(restore, close), 6);
+        sub->showNormal();
+        const Glyph maximize = glyphOf(sub, QStyle::SC_TitleBarMaxButton, 1);
+        EXPECT_GE(differing(restore, maximize), 6);
+        closeAll();
+    }
+}
+
+// The caption and the glyphs stand out from their bar on light and dark palettes, active or
+// not, and a caption's shadow is darker than the bar and the caption: never a light smear
+// round a light caption.
+TEST(TitleBarColours, CaptionsReadCleanlyOnLightAndDarkPalettes) {
+    std::vector<std::pair<QString, QPalette>> palettes{{"the program's", QApplication::palette()}};
+    {
+        const DarkPalette dark;
+        palettes.emplace_back("a dark one", QApplication::palette());
+    }
+    for (const char* name : {"Fusion", "Adwaita", "Adwaita-Dark"})
+        if (std::unique_ptr<QStyle> style{QStyleFactory::create(name)}) palettes.emplace_back(name, style->standardPalette());
+    for (const auto& [name, palette] : palettes)
+        for (const bool active : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << name.toStdString() << (active ? ", active" : ", inactive"));
+            const TitleColors colors = titleColors(palette, active);
+            EXPECT_GE(std::abs(colors.text.lightness() - colors.bar.lightness()), 90);
+            if (!colors.shadow.isValid()) continue;
+            EXPECT_LT(colors.shadow.lightness(), colors.bar.lightness());
+            EXPECT_LT(colors.shadow.lightness(), colors.text.lightness());
+        }
 }
 
 TEST_F(DesktopLook, ALineGivenItsOwnColourKeepsItOnADarkPalette) {

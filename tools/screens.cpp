@@ -4,11 +4,14 @@
 // scripts/screenshot.sh under a virtual display.
 //   calcora_screens <folder> <Form>...        one picture per argument: "A+B" opens several
 //                                             windows, "Per:Command1" then clicks that control
-//   calcora_screens --script <file> <folder>  one picture per line of the file:
+//   calcora_screens --script <file> <folder> [<look>]  one picture per line of the file:
 //       name | what it shows | step | step ...
 //     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
 //     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
 //     box); the step "splash" takes the picture of the splash instead. Lines starting with # are notes.
+//     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
+//     desktop's palette, style or scale, which scripts/screenshot.sh sets up); without a look, only
+//     the lines without one.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
     calcora::setDialogs(&answering);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {
+        const QString look = args.size() >= 5 ? args[4] : QString();
         QFile file(args[2]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qWarning("cannot read %s", qPrintable(args[2]));
@@ -170,7 +174,10 @@ int main(int argc, char** argv) {
             QStringList fields = line.split('|');
             for (QString& f : fields) f = f.trimmed();
             if (fields.size() < 3) continue;
-            picture(folder + "/" + fields[0] + ".png", fields.mid(2));
+            QStringList steps = fields.mid(2);
+            const QString lineLook = steps[0].startsWith("look=") ? steps.takeFirst().mid(5) : QString();
+            if (lineLook != look || steps.isEmpty()) continue;
+            picture(folder + "/" + fields[0] + ".png", steps);
         }
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "shell/frame.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QLinearGradient>
 #include <QMenu>
@@ -11,8 +12,10 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,6 +106,7 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        if (control == CC_MdiControls) return drawMdiControls(option, painter, widget);
         const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
         if (control != CC_TitleBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
         // The whole bar is drawn here, in the palette's colours, so that its caption and
@@ -117,6 +121,27 @@ public:
     }
 
 private:
+    // The buttons of a maximised window at the end of the menu bar: the style's own button
+    // panels, with the title bar's glyphs in the buttons' text colour.
+    void drawMdiControls(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
+        const std::pair<SubControl, TitleGlyph> buttons[] = {
+            {SC_MdiMinButton, TitleGlyph::Minimize}, {SC_MdiNormalButton, TitleGlyph::Restore},
+            {SC_MdiCloseButton, TitleGlyph::Close}};
+        for (const auto& [control, glyph] : buttons) {
+            if (!(option->subControls & control)) continue;
+            QStyleOptionButton panel;
+            panel.QStyleOption::operator=(*option);
+            panel.rect = subControlRect(CC_MdiControls, option, control, widget);
+            if (panel.rect.isEmpty()) continue;
+            panel.state &= ~(State_Sunken | State_MouseOver);
+            if (option->activeSubControls & control) panel.state |= option->state & (State_Sunken | State_MouseOver);
+            panel.state |= (panel.state & State_Sunken) ? State_None : State_Raised;
+            drawPrimitive(PE_PanelButtonCommand, &panel, painter, widget);
+            const QColor text = option->palette.color(QPalette::ButtonText);
+            drawTitleButton(painter, panel.rect.adjusted(1, 1, -1, -1), glyph, {text, text, {}}, 0);
+        }
+    }
+
     static void drawTitleBarBackground(QPainter* painter, const QRect& rect, const TitleColors& colors) {
         QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
         shade.setColorAt(0, colors.bar.lighter(112));
@@ -194,6 +219,24 @@ private:
     QMdiArea* area_;
 };
 
+// A maximised child window shows its buttons at the end of the frame's menu bar, in a
+// widget of the sub-window's own making: it is given the child frames' style, so that
+// its buttons show the same glyphs as the title bars.
+class MdiControlsStyle : public QObject {
+public:
+    explicit MdiControlsStyle(QMenuBar* bar) : QObject(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                child && std::string_view(child->metaObject()->className()) == "QMdi::ControllerWidget" &&
+                child->style() != childFrameStyle())
+                child->setStyle(childFrameStyle());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // How far each cascaded window stands below and right of the one before: a title bar.
 constexpr int kCascadeStep = kTitleBarHeight + kFrameWidth;
 
@@ -259,6 +302,7 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(a
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
+    new MdiControlsStyle(menuBar());
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
     openWindow("Main");
 }

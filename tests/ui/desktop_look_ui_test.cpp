@@ -3,6 +3,7 @@
 // How the windows look on a desktop: Calcora's icon on every window, whole captions on
 // the title bars, controls inside their windows, and drawn lines that follow a dark palette.
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -452,19 +453,17 @@ struct Glyph {
     int inked() const { return static_cast<int>(std::count(ink.begin(), ink.end(), true)); }
 };
 
-Glyph glyphOf(QMdiSubWindow* sub, QStyle::SubControl button, qreal scale) {
-    const QStyleOptionTitleBar bar = titleBarOf(sub);
-    const QRect rect = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, button, sub);
+// The glyph in the button at `rect` of a widget rendered at `scale`, drawn in `ink` on `ground`.
+Glyph glyphIn(QWidget* widget, const QRect& rect, qreal scale, const QColor& ink, const QColor& ground) {
     if (rect.isEmpty()) return {};
-    QImage image((QSizeF(sub->size()) * scale).toSize(), QImage::Format_ARGB32);
+    QImage image((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::black);
-    sub->render(&image);
-    const TitleColors colors = titleColors(sub->palette(), sub->mdiArea()->activeSubWindow() == sub);
+    image.fill(ground);
+    widget->render(&image);
     const QRect onDevice = QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toRect();
     const auto isInk = [&](int x, int y) {
         const int l = image.pixelColor(x, y).lightness();
-        return std::abs(l - colors.text.lightness()) < std::abs(l - colors.bar.lightness());
+        return std::abs(l - ink.lightness()) < std::abs(l - ground.lightness());
     };
     QRect box;
     for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
@@ -474,6 +473,13 @@ Glyph glyphOf(QMdiSubWindow* sub, QStyle::SubControl button, qreal scale) {
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) glyph.ink.push_back(isInk(x, y));
     return glyph;
+}
+
+Glyph glyphOf(QMdiSubWindow* sub, QStyle::SubControl button, qreal scale) {
+    const QStyleOptionTitleBar bar = titleBarOf(sub);
+    const TitleColors colors = titleColors(sub->palette(), sub->mdiArea()->activeSubWindow() == sub);
+    return glyphIn(sub, sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, button, sub), scale, colors.text,
+                   colors.bar);
 }
 
 // How many pixels differ between two glyphs laid over each other by their top left corners.
@@ -521,6 +527,35 @@ TEST_F(DesktopLook, TitleBarButtonsShowGlyphsOfTheirOwn) {
         const Glyph maximize = glyphOf(sub, QStyle::SC_TitleBarMaxButton, 1);
         EXPECT_GE(differing(restore, maximize), 6);
         closeAll();
+    }
+}
+
+// A maximised window (the periodic table) shows its buttons at the end of the frame's menu
+// bar: Minimize, Restore and Close there show the same distinct glyphs.
+TEST_F(DesktopLook, AMaximisedWindowsButtonsInTheMenuBarShowGlyphsOfTheirOwn) {
+    ChildWindow* w = open("Per");
+    ASSERT_TRUE(w->subWindow()->isMaximized());
+    QWidget* controls = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(controls, nullptr);
+    QStyleOptionComplex option;
+    option.initFrom(controls);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QColor ink = controls->palette().color(QPalette::ButtonText), ground = controls->palette().color(QPalette::Button);
+    const auto glyph = [&](QStyle::SubControl button, qreal scale) {
+        return glyphIn(controls, controls->style()->subControlRect(QStyle::CC_MdiControls, &option, button, controls),
+                       scale, ink, ground);
+    };
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const Glyph minimize = glyph(QStyle::SC_MdiMinButton, scale), restore = glyph(QStyle::SC_MdiNormalButton, scale),
+                    close = glyph(QStyle::SC_MdiCloseButton, scale);
+        for (const Glyph* g : {&minimize, &restore, &close}) EXPECT_GE(g->width, 6 * scale);
+        const int least = static_cast<int>(std::lround(6 * scale));
+        EXPECT_GE(differing(minimize, restore), least);
+        EXPECT_GE(differing(restore, close), least);
+        EXPECT_GE(differing(minimize, close), least);
+        EXPECT_TRUE(close.at(close.width / 2, close.height / 2));
+        EXPECT_LT(minimize.height * 2, minimize.width);
     }
 }
 

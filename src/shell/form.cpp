@@ -141,7 +141,8 @@ public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
 
     static QStyle* forApplicationStyle() {
-        static std::map<QString, OptionStyle*> styles;
+        // Kept for the whole run, as the child frames' styles are.
+        static auto& styles = *new std::map<QString, OptionStyle*>;
         const QString name = QApplication::style()->name();
         OptionStyle*& style = styles[name];
         if (!style) style = new OptionStyle(QStyleFactory::create(name));

@@ -490,6 +490,16 @@ int differing(const Glyph& a, const Glyph& b) {
     return n;
 }
 
+// Glyphs at least `width` pixels wide, each differing from every other in at least six pixels (at 1x).
+void expectLegibleAndDistinct(const std::vector<Glyph>& glyphs, int width, qreal scale) {
+    const int least = static_cast<int>(std::lround(6 * scale));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        EXPECT_GE(glyphs[i].width, width * scale) << "glyph " << i;
+        for (size_t j = i + 1; j < glyphs.size(); ++j)
+            EXPECT_GE(differing(glyphs[i], glyphs[j]), least) << "glyphs " << i << " and " << j;
+    }
+}
+
 // Minimize, Maximize and Close (and Restore on a minimised window) each show a glyph of
 // their own, at 1x, 1.5x and 2x, on a light and a dark palette: not the same dot twice.
 TEST_F(DesktopLook, TitleBarButtonsShowGlyphsOfTheirOwn) {
@@ -503,12 +513,7 @@ TEST_F(DesktopLook, TitleBarButtonsShowGlyphsOfTheirOwn) {
             const Glyph minimize = glyphOf(sub, QStyle::SC_TitleBarMinButton, scale),
                         maximize = glyphOf(sub, QStyle::SC_TitleBarMaxButton, scale),
                         close = glyphOf(sub, QStyle::SC_TitleBarCloseButton, scale);
-            // Each is legible: a glyph at least 7 pixels wide.
-            for (const Glyph* glyph : {&minimize, &maximize, &close}) EXPECT_GE(glyph->width, 7 * scale);
-            const int least = static_cast<int>(std::lround(6 * scale));
-            EXPECT_GE(differing(minimize, maximize), least);
-            EXPECT_GE(differing(maximize, close), least);
-            EXPECT_GE(differing(minimize, close), least);
+            expectLegibleAndDistinct({minimize, maximize, close}, 7, scale);
             // Close is a cross, drawn through its middle; Maximize a window, empty in its middle;
             // Minimize a bar in the lower half of its button.
             EXPECT_TRUE(close.at(close.width / 2, close.height / 2));
@@ -549,11 +554,7 @@ TEST_F(DesktopLook, AMaximisedWindowsButtonsInTheMenuBarShowGlyphsOfTheirOwn) {
         SCOPED_TRACE(::testing::Message() << "scale " << scale);
         const Glyph minimize = glyph(QStyle::SC_MdiMinButton, scale), restore = glyph(QStyle::SC_MdiNormalButton, scale),
                     close = glyph(QStyle::SC_MdiCloseButton, scale);
-        for (const Glyph* g : {&minimize, &restore, &close}) EXPECT_GE(g->width, 6 * scale);
-        const int least = static_cast<int>(std::lround(6 * scale));
-        EXPECT_GE(differing(minimize, restore), least);
-        EXPECT_GE(differing(restore, close), least);
-        EXPECT_GE(differing(minimize, close), least);
+        expectLegibleAndDistinct({minimize, restore, close}, 6, scale);
         EXPECT_TRUE(close.at(close.width / 2, close.height / 2));
         EXPECT_LT(minimize.height * 2, minimize.width);
     }

@@ -20,6 +20,7 @@ if [[ $need == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    adwaita-qt6  # a desktop style the look tests draw the windows under as well
     desktop-file-utils appstream man-db lintian
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
     bodr units python3-periodictable  # the references the data is cross-checked against

@@ -4,11 +4,14 @@
 // scripts/screenshot.sh under a virtual display.
 //   calcora_screens <folder> <Form>...        one picture per argument: "A+B" opens several
 //                                             windows, "Per:Command1" then clicks that control
-//   calcora_screens --script <file> <folder>  one picture per line of the file:
+//   calcora_screens --script <file> <folder> [<look>]  one picture per line of the file:
 //       name | what it shows | step | step ...
 //     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
 //     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
 //     box); the step "splash" takes the picture of the splash instead. Lines starting with # are notes.
+//     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
+//     desktop's palette, style or scale, which scripts/screenshot.sh sets up); without a look, only
+//     the lines without one.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -116,7 +119,10 @@ QImage windowsOnScreen(calcora::MainFrame* frame) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != frame && w->isVisible() && !w->inherits("QMenu")) shown |= w->frameGeometry();
     const QImage all = screen();
-    return all.copy(QRect(0, 0, std::max(shown.right() + 13, 320), std::max(shown.bottom() + 13, 240)) & all.rect());
+    // The screen's image counts device pixels: a scaled desktop has more of them than pixels.
+    const qreal scale = all.devicePixelRatio();
+    const QRect wanted(0, 0, std::max(shown.right() + 13, 320), std::max(shown.bottom() + 13, 240));
+    return all.copy(QRectF(QPointF(0, 0), QSizeF(wanted.size()) * scale).toAlignedRect() & all.rect());
 }
 
 void picture(const QString& file, const QStringList& steps) {
@@ -126,7 +132,10 @@ void picture(const QString& file, const QStringList& steps) {
             QRect splash;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "Form1") splash = w->frameGeometry();
-            screen().copy(splash.adjusted(-12, -12, 12, 12)).save(file);
+            const QImage all = screen();
+            const QRectF around = QRectF(splash.adjusted(-12, -12, 12, 12));
+            const qreal scale = all.devicePixelRatio();
+            all.copy(QRectF(around.topLeft() * scale, around.size() * scale).toAlignedRect() & all.rect()).save(file);
         });
         delete frame;
         return;
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
     calcora::setDialogs(&answering);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {
+        const QString look = args.size() >= 5 ? args[4] : QString();
         QFile file(args[2]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qWarning("cannot read %s", qPrintable(args[2]));
@@ -164,7 +174,10 @@ int main(int argc, char** argv) {
             QStringList fields = line.split('|');
             for (QString& f : fields) f = f.trimmed();
             if (fields.size() < 3) continue;
-            picture(folder + "/" + fields[0] + ".png", fields.mid(2));
+            QStringList steps = fields.mid(2);
+            const QString lineLook = steps[0].startsWith("look=") ? steps.takeFirst().mid(5) : QString();
+            if (lineLook != look || steps.isEmpty()) continue;
+            picture(folder + "/" + fields[0] + ".png", steps);
         }
         return 0;
     }

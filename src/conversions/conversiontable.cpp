@@ -134,7 +134,7 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
         .topEdge = true,
         .menus = Menus::WindowOnly,
         .controls = {{Kind::Label, "Enter", "Enter Value:", 0, 0, 1095, 255},
-                     {Kind::TextBox, "Text1", "", 1200, 0, 975, 285}},
+                     {Kind::TextBox, "Text1", "", 1200, 0, layout.textWidth, 285}},
         .tabOrder = layout.tabOrder,
         .focus = "Text1",
         .closeControl = "Command1",

@@ -94,6 +94,7 @@ struct EntryDialogLayout {
     std::vector<UnitSection> sections;
     int buttonsTop, cancelLeft;
     std::vector<std::string_view> tabOrder = {};
+    int textWidth = 975;  // Text1, at left 1200
 };
 
 // What a value-entry dialog fills: the table window by form name, its chain, and its

@@ -3,16 +3,21 @@
 // The form builder: one table in twips becomes a widget with named controls.
 #include "shell/form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
+#include "shell/core/pixellines.h"
 #include "shell/icon.h"
 #include "shell/textfit.h"
 
@@ -127,10 +132,80 @@ private:
     bool wrap_;
 };
 
+// The option buttons' style: the desktop's own, with an indicator no taller than the rows
+// the options stand in (240 twips apart: 16 pixels, one kept clear above and below) and
+// centred on the caption, which follows it at the style's spacing. Some styles (Adwaita)
+// draw a 22-pixel indicator that would overlap the rows above and below.
+class OptionStyle : public QProxyStyle {
+public:
+    explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
+
+    static QStyle* forApplicationStyle() {
+        // Kept for the whole run, as the child frames' styles are.
+        static auto& styles = *new std::map<QString, OptionStyle*>;
+        const QString name = QApplication::style()->name();
+        OptionStyle*& style = styles[name];
+        if (!style) style = new OptionStyle(QStyleFactory::create(name));
+        return style;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return std::min(size, kIndicatorRoom);
+        return size;
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_RadioButtonIndicator && (rect.height() > kIndicatorRoom || rect.width() > kIndicatorRoom)) {
+            const int side = std::min({kIndicatorRoom, rect.width(), rect.height()});
+            return {rect.left(), option->rect.top() + (option->rect.height() - side) / 2, side, side};
+        }
+        if (element == SE_RadioButtonContents) {
+            const QRect indicator = subElementRect(SE_RadioButtonIndicator, option, widget);
+            rect.setLeft(std::min(rect.left(), indicator.right() + 1 + pixelMetric(PM_RadioButtonLabelSpacing, option, widget)));
+        }
+        return rect;
+    }
+
+    // An indicator the style draws larger than the room, whatever room it is given (Adwaita
+    // lays it out itself), is drawn at its own size and scaled down round its own centre.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QRect own = option->rect;
+        if (element != PE_IndicatorRadioButton || !button || (own.width() <= kIndicatorRoom && own.height() <= kIndicatorRoom))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const qreal scale = std::max<qreal>(1, painter->deviceTransform().m11());
+        QImage image(own.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QStyleOptionButton atOwnSize(*button);
+        atOwnSize.rect = QRect(QPoint(0, 0), own.size());
+        QPainter onImage(&image);
+        QProxyStyle::drawPrimitive(element, &atOwnSize, &onImage, widget);
+        onImage.end();
+        // The picture, the style's margin round its indicator included, is one row pitch high.
+        const qreal side = kRowPitch;
+        const QRectF room(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawImage(room, image);
+        painter->restore();
+    }
+
+private:
+    static constexpr int kRowPitch = 240 / kTwipsPerPixel;
+    static constexpr int kIndicatorRoom = kRowPitch - 2;
+};
+
 // An option button that answers a click anywhere in its rectangle, not only on its text.
 class OptionButton : public Fitting<QRadioButton> {
 public:
-    using Fitting::Fitting;
+    OptionButton(const QString& text, QWidget* parent) : Fitting(text, parent) {
+        setStyle(OptionStyle::forApplicationStyle());
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -330,14 +405,75 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// How far a drawn line keeps from a caption's text, in pixels.
+constexpr int kCaptionClearance = 2;
+
+// Where a label's text is drawn: its line of text from the first character that is not a
+// blank to the last one (a wrapping label: the lines it wraps into).
+QRect captionRect(const QLabel* label) {
+    const QString text = label->text();
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || label->isHidden()) return {};
+    const QFontMetrics metrics(label->font());
+    const QRect contents = label->contentsRect();
+    QRect drawn;
+    if (label->wordWrap()) {
+        drawn = metrics.boundingRect(contents, static_cast<int>(label->alignment()) | Qt::TextWordWrap, text);
+    } else {
+        const qsizetype leading = text.indexOf(trimmed);
+        drawn = QRect(contents.left() + metrics.horizontalAdvance(text.left(leading)), contents.top(),
+                      metrics.horizontalAdvance(trimmed), metrics.height());
+    }
+    return drawn.translated(label->pos());
+}
+
+// Where a line leaves a gap: round every caption the form shows.
+QRegion lineRoom(const QWidget* form) {
+    QRegion room(form->rect());
+    for (const QObject* child : form->children())
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            if (const QRect r = captionRect(label); !r.isEmpty())
+                room -= r.adjusted(-kCaptionClearance, -kCaptionClearance, kCaptionClearance, kCaptionClearance);
+    return room;
+}
+
+// One drawn line, on the device's pixel grid where the painter only scales and moves:
+// a line along an axis fills whole device pixels, a slanting one is antialiased.
+void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
+    const QTransform toDevice = painter.deviceTransform();
+    const bool grid = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && toDevice.m11() > 0;
+    if (!grid) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(px(l.x1) + 0.5, px(l.y1) + 0.5), QPointF(px(l.x2) + 0.5, px(l.y2) + 0.5));
+        return;
+    }
+    const double scale = toDevice.m11();
+    const DeviceStroke s =
+        deviceStroke(px(l.x1), px(l.y1), px(l.x2), px(l.y2), {scale, toDevice.dx(), toDevice.dy()});
+    const auto logical = [&](double x, double y) {
+        return QPointF((x - toDevice.dx()) / scale, (y - toDevice.dy()) / scale);
+    };
+    if (s.straight) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(logical(s.x1, s.y1), logical(s.x2, s.y2)), color);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(color, s.width / scale, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(logical(s.x1, s.y1), logical(s.x2, s.y2));
+    }
+}
+
+}  // namespace
+
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (def_.lines.empty()) return;
     QPainter painter(this);
-    for (const LineDef& l : def_.lines) {
-        painter.setPen(QPen(lineColor(l.name), 1));
-        painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
-    }
+    painter.setClipRegion(lineRoom(this));
+    for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
 }
 
 }  // namespace calcora

@@ -4,7 +4,9 @@
 // child's menus, places new children and cascades them.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <functional>
@@ -27,6 +29,14 @@ inline constexpr int kCaptionMargin = 2;  // pixels kept clear at each end of th
 QFont titleFont();                        // Liberation Sans, bold, 9 points
 TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget);
 TitleCaption titleCaption(const QMdiSubWindow* sub);  // as the sub-window's bar draws it now
+
+// A title bar's colours: the bar, its caption and button glyphs, and the caption's shadow
+// (invalid where there is none). The active bar is the palette's highlight, an inactive one
+// a shade of the window colour.
+struct TitleColors {
+    QColor bar, text, shadow;
+};
+TitleColors titleColors(const QPalette& palette, bool active);
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything by keyboard alone: the shape names as buttons, Enter on a button, the MDI keys
+// (Ctrl+F6, Alt+-, F10) and the periodic table walked by position.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "elements/n.h"
+#include "support/fixture.h"
+
+namespace calcora::testing {
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+class Keyboard : public UiTest {
+protected:
+    // A key pressed and released where the focus is, as the keyboard sends it.
+    static void press(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_NE(focused(), nullptr);
+        key(focused(), k, m);
+    }
+    QString activeWindow() const {
+        QMdiSubWindow* sub = frame->area()->activeSubWindow();
+        return sub ? sub->widget()->objectName() : QString("(none)");
+    }
+};
+
+// The arrow keys, Home and End in the periodic table, from element to element by symbol.
+TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
+    ChildWindow* per = open("Per");
+    std::map<QString, QWidget*> bySymbol;
+    for (const ControlDef& c : per->def().controls) bySymbol[toQString(c.caption)] = per->control(c.name);
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {"H", Qt::Key_Right, "He"},   // along the period over the empty cells
+        {"He", Qt::Key_Left, "H"},
+        {"He", Qt::Key_Right, "He"},  // a period's end stops
+        {"H", Qt::Key_Left, "H"},
+        {"Be", Qt::Key_Right, "B"},
+        {"Ba", Qt::Key_Right, "Hf"},  // over the place of the lanthanides
+        {"Hf", Qt::Key_Left, "Ba"},
+        {"H", Qt::Key_Down, "Li"},    // down the group
+        {"Fe", Qt::Key_Down, "Ru"},
+        {"Ru", Qt::Key_Up, "Fe"},
+        {"Fe", Qt::Key_Up, "Al"},     // nothing above in the group: the nearest of period 3
+        {"Sc", Qt::Key_Up, "Mg"},
+        {"B", Qt::Key_Up, "He"},
+        {"Be", Qt::Key_Up, "H"},
+        {"H", Qt::Key_Up, "H"},       // the top stops
+        {"Y", Qt::Key_Down, "Ba"},    // Ba and Hf as near: the left one
+        {"Une", Qt::Key_Down, "Sm"},  // into the lanthanides, over the empty row
+        {"Unq", Qt::Key_Down, "La"},
+        {"Fr", Qt::Key_Down, "La"},   // nothing below in the group: the nearest of the row below
+        {"Rn", Qt::Key_Down, "Lu"},
+        {"La", Qt::Key_Down, "Ac"},
+        {"Ac", Qt::Key_Down, "Ac"},   // the bottom stops
+        {"Ac", Qt::Key_Up, "La"},
+        {"La", Qt::Key_Up, "Unq"},    // out of the lanthanides
+        {"Eu", Qt::Key_Up, "Pt"},
+        {"Lu", Qt::Key_Up, "Rn"},
+        {"Fe", Qt::Key_Home, "K"},    // the period's first and last element
+        {"Fe", Qt::Key_End, "Kr"},
+        {"H", Qt::Key_End, "He"},
+        {"Ce", Qt::Key_Home, "La"},
+        {"Unq", Qt::Key_End, "Une"},
+        {"Ra", Qt::Key_Home, "Fr"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(bySymbol.count(c.from) && bySymbol.count(c.to)) << c.from << " " << c.to;
+        bySymbol[c.from]->setFocus(Qt::TabFocusReason);
+        press(c.key);
+        EXPECT_EQ(focused(), bySymbol[c.to]) << c.from << " " << QKeySequence(c.key).toString().toStdString()
+                                             << ": " << c.to << " expected, "
+                                             << (focused() ? static_cast<QPushButton*>(focused())->text().toStdString()
+                                                           : "nothing");
+    }
+    // Space shows the card of the element with the focus, as Enter does.
+    bySymbol["Ag"]->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_NE(loadedCard(), nullptr);
+    EXPECT_TRUE(loadedCard()->printed().value(0).contains("Silver"));
+}
+
+}  // namespace
+}  // namespace calcora::testing

@@ -15,6 +15,7 @@
 #include "shell/childwindow.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
+#include "shell/mdikeys.h"
 #include "shell/textfit.h"
 #include "shell/windows.h"
 
@@ -152,6 +153,7 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(a
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
+    new MdiKeys(this, area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
     openWindow("Main");
 }

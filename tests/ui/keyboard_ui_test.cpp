@@ -29,6 +29,101 @@ protected:
     }
 };
 
+// The active windows one after another as `forward` and `back` (Ctrl+Tab or Ctrl+F6) lead:
+// tapped twice, held for three presses, and backwards held for two.
+QStringList walk(Qt::Key forward, Qt::Key back, const std::function<QString()>& active) {
+    QStringList seen;
+    auto stroke = [&](Qt::Key k, Qt::KeyboardModifiers m, int times) {
+        QTest::keyPress(focused(), Qt::Key_Control, Qt::ControlModifier);
+        for (int i = 0; i < times; ++i) QTest::keyClick(focused(), k, m);
+        QTest::keyRelease(focused(), Qt::Key_Control, Qt::NoModifier);
+        QApplication::processEvents();
+        seen << active();
+    };
+    stroke(forward, Qt::ControlModifier, 1);
+    stroke(forward, Qt::ControlModifier, 1);
+    stroke(forward, Qt::ControlModifier, 3);
+    stroke(back, Qt::ControlModifier | Qt::ShiftModifier, 2);
+    return seen;
+}
+
+TEST_F(Keyboard, CtrlF6GoesRoundTheWindowsAsCtrlTabDoes) {
+    auto openFour = [this] {
+        for (const char* form : {"Linear", "Area", "Util"}) open(form);
+    };
+    auto active = [this] { return activeWindow(); };
+    openFour();
+    const QStringList byTab = walk(Qt::Key_Tab, Qt::Key_Backtab, active);
+    for (const char* form : {"Linear", "Area", "Util"}) find(form)->close();
+    QApplication::processEvents();
+    find("Main")->subWindow()->widget()->setFocus();
+    frame->area()->setActiveSubWindow(find("Main")->subWindow());
+    // The same windows opened again in the same order stand in the same order of activation.
+    openFour();
+    const QStringList byF6 = walk(Qt::Key_F6, Qt::Key_F6, active);
+    EXPECT_EQ(byF6, byTab);
+    // Tapped, each goes back to the window active before.
+    EXPECT_EQ(byTab.mid(0, 2), QStringList({"Area", "Util"}));
+}
+
+TEST_F(Keyboard, AltMinusOpensTheActiveWindowsOwnMenu) {
+    ChildWindow* w = open("Linear");
+    QMdiSubWindow* sub = w->subWindow();
+    press(Qt::Key_Minus, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, sub->systemMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text().remove('&');
+    for (const char* item : {"Restore", "Move", "Size", "Minimize", "Maximize", "Close"})
+        EXPECT_TRUE(items.contains(item)) << item << " in " << items.join(", ").toStdString();
+
+    // Move, by its underlined letter, then the arrow keys move the window; Enter ends the move.
+    key(menu, Qt::Key_M);
+    const QPoint before = sub->pos();
+    key(sub, Qt::Key_Right);
+    key(sub, Qt::Key_Down);
+    key(sub, Qt::Key_Return);
+    EXPECT_GT(sub->x(), before.x());
+    EXPECT_GT(sub->y(), before.y());
+
+    // Minimize through the same menu.
+    press(Qt::Key_Minus, Qt::AltModifier);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    key(menu, Qt::Key_N);
+    EXPECT_TRUE(sub->isMinimized());
+}
+
+TEST_F(Keyboard, TheMainMenuWindowHasNoMenuOfItsOwn) {
+    ASSERT_EQ(activeWindow(), "Main");
+    press(Qt::Key_Minus, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// F10 opens the menu bar's first menu; the arrow keys go along the bar; the first Esc closes
+// the menu and leaves its title marked, the second gives the focus back to where it was.
+TEST_F(Keyboard, F10OpensTheMenuBarAndEscLeavesItWhereTheFocusWas) {
+    ChildWindow* w = open("Linear");
+    QWidget* before = focused();
+    press(Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mFile");
+    key(menu, Qt::Key_Right);  // along the bar to the Window menu
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mWindow");
+    key(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(frame->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(frame->menuBar()->activeAction()->menu()->objectName(), "mWindow");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), before);
+    EXPECT_TRUE(w->isAncestorOf(focused()));
+}
+
 // The arrow keys, Home and End in the periodic table, from element to element by symbol.
 TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
     ChildWindow* per = open("Per");

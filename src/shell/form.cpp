@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -98,12 +99,31 @@ private:
     bool result_;
 };
 
+// Return and the keypad's Enter, without other modifiers.
+bool isEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
 // A command button; a wrapping one breaks its caption onto further lines where it is wider than the button.
+// Enter presses it as Space does: down with the key, clicked on its release. No button is a
+// default button, so Enter elsewhere in a window presses none.
 class FittingButton : public Fitting<QPushButton> {
 public:
     FittingButton(const QString& text, bool wrap, QWidget* parent) : Fitting(text, parent), wrap_(wrap) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!isEnterKey(event)) return Fitting::keyPressEvent(event);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", event->isAutoRepeat());
+        Fitting::keyPressEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!isEnterKey(event)) return Fitting::keyReleaseEvent(event);
+        QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", event->isAutoRepeat());
+        Fitting::keyReleaseEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
     QSize textBox() const override {
         QStyleOptionButton option;
         initStyleOption(&option);

@@ -29,6 +29,56 @@ protected:
     }
 };
 
+// Enter presses the focused button as Space does: with the key's release.
+TEST_F(Keyboard, EnterPressesTheFocusedButton) {
+    const struct {
+        const char* form;
+        const char* button;
+        Qt::Key key;
+        std::function<bool()> done;
+    } cases[] = {
+        {"Main", "Command2", Qt::Key_Return, [] { return findWindow("Formum") != nullptr; }},
+        {"Main", "Command1", Qt::Key_Enter, [] { return findWindow("Conv1") != nullptr; }},
+        {"Linear", "Command3", Qt::Key_Return, [] { return findWindow("Linear1") != nullptr; }},
+        {"Conv1", "Command1", Qt::Key_Return, [] { return findWindow("Conv1") == nullptr; }},
+        {"Area", "Command1", Qt::Key_Enter, [this] { return script.asked.size() == 1; }},
+        {"Per", "Command13", Qt::Key_Return,
+         [] { return loadedCard() && loadedCard()->isVisible() && loadedCard()->printed().value(0).contains("Iron"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.button);
+        script.asked.clear();
+        ChildWindow* w = open(c.form);
+        QWidget* button = w->button(c.button);
+        button->setFocus(Qt::TabFocusReason);
+        const Qt::KeyboardModifiers m = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyPress(button, c.key, m);
+        QApplication::processEvents();
+        EXPECT_FALSE(c.done()) << "pressed before the key came up";
+        QTest::keyRelease(button, c.key, m);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.done());
+    }
+}
+
+// A value entry has no default button: Enter in its box does nothing; on a focused OK it converts.
+TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
+    ChildWindow* table = open("Linear");
+    ChildWindow* entry = open("Linear1");
+    ASSERT_EQ(focused(), entry->text("Text1"));
+    type(entry->text("Text1"), "1");
+    entry->option("Option8")->setChecked(true);  // Mile
+    entry->text("Text1")->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_NE(findWindow("Linear1"), nullptr);
+    EXPECT_EQ(table->caption("Label28"), "");
+    entry->button("Command2")->setFocus(Qt::TabFocusReason);  // OK
+    press(Qt::Key_Return);
+    EXPECT_EQ(findWindow("Linear1"), nullptr);
+    EXPECT_EQ(table->caption("Label28"), "1");
+    EXPECT_EQ(table->caption("Label27"), "8");  // Furlong
+}
+
 // The active windows one after another as `forward` and `back` (Ctrl+Tab or Ctrl+F6) lead:
 // tapped twice, held for three presses, and backwards held for two.
 QStringList walk(Qt::Key forward, Qt::Key back, const std::function<QString()>& active) {

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,6 +13,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "shell/clicktarget.h"
 #include "shell/icon.h"
 #include "shell/textfit.h"
 
@@ -175,7 +175,14 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new FittingLabel(toQString(c.caption), c.flags & Result, parent);
+        // A clickable label is one before it has a text: a screen reader's view of a label is
+        // made when its text is first set, and kept.
+        const bool clickable = c.flags & Clickable;
+        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), c.flags & Result, parent);
+        if (clickable) {
+            new ClickTarget(label);
+            label->setText(toQString(c.caption));
+        }
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setWordWrap(c.flags & WordWrap);
@@ -233,6 +240,16 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
 
     std::vector<QWidget*> order;
     for (std::string_view name : def.tabOrder) order.push_back(control(name));
+    for (const auto& names : def.clickGroups) {
+        std::vector<QLabel*> group;
+        for (std::string_view name : names) group.push_back(label(name));
+        for (QLabel* l : group) {
+            ClickTarget* target = ClickTarget::of(l);
+            assert(target && "a click group holds clickable labels only");
+            if (target) target->setGroup(group);
+            order.push_back(l);
+        }
+    }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -307,8 +324,9 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
-        labelClicks_[w] = std::move(handler);
-        w->installEventFilter(this);
+        ClickTarget* target = ClickTarget::of(w);
+        assert(target && "only a label its table makes Clickable answers clicks");
+        if (target) target->setHandler(std::move(handler));
     }
 }
 
@@ -333,16 +351,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         auto it = doubleClicks_.find(watched);
         if (it != doubleClicks_.end()) {
             auto handler = it->second;  // the handler may close this form
-            handler();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto it = labelClicks_.find(watched);
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* w = static_cast<QWidget*>(watched);
-        if (it != labelClicks_.end() && mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
-            auto handler = it->second;
             handler();
             return true;
         }

@@ -29,6 +29,103 @@ protected:
     }
 };
 
+QString focusedName() { return focused() ? focused()->objectName() : QString("(none)"); }
+
+constexpr const char* kShapeWindows[] = {"Area", "Perimeter"};
+// The shape names of both windows, by frame, in the order Tab and the arrows take them.
+const QStringList kQuadrilaterals{"Label6", "Label7", "Label9", "Label8", "Label10"};
+const QStringList kTriangles{"Label3", "Label2", "Label4"};
+
+TEST_F(Keyboard, ArrowsGoRoundTheShapeNamesOfTheirFrame) {
+    for (const char* form : kShapeWindows) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        for (const QStringList& frameNames : {kQuadrilaterals, kTriangles}) {
+            w->control(frameNames.front().toStdString())->setFocus();
+            QStringList down{focusedName()}, up{focusedName()};
+            for (qsizetype i = 0; i < frameNames.size(); ++i) {
+                press(i % 2 ? Qt::Key_Right : Qt::Key_Down);
+                down << focusedName();
+            }
+            for (qsizetype i = 0; i < frameNames.size(); ++i) {
+                press(i % 2 ? Qt::Key_Left : Qt::Key_Up);
+                up << focusedName();
+            }
+            QStringList round = frameNames;
+            round << frameNames.front();
+            EXPECT_EQ(down, round);
+            std::reverse(round.begin(), round.end());
+            EXPECT_EQ(up, round);
+        }
+        w->close();
+    }
+}
+
+// Space, Return and the keypad's Enter on a shape name ask and answer what a click asks and
+// answers, for every shape of both windows; a key held down runs the formula once.
+TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+    for (const char* form : kShapeWindows) {
+        ChildWindow* w = open(form);
+        for (const QString& shape : kQuadrilaterals + kTriangles) {
+            QLabel* label = w->label(shape.toStdString());
+            script.inputs = {"3", "5", "2"};
+            script.asked.clear();
+            click(label);
+            const std::vector<AskedInput> clickAsked = script.asked;
+            const QStringList clickLines = w->exportLines();
+            ASSERT_FALSE(clickAsked.empty()) << shape.toStdString();
+            for (auto [name, k] : keys) {
+                SCOPED_TRACE(std::string(form) + " " + shape.toStdString() + " " + name);
+                w->button("Command1")->click();  // Circle: another result in between
+                script.inputs = {"3", "5", "2"};
+                script.asked.clear();
+                label->setFocus(Qt::TabFocusReason);
+                const Qt::KeyboardModifiers m = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+                QTest::keyPress(label, k, m);
+                QTest::keyPress(label, k, m, -1);  // held: the key repeats
+                QKeyEvent repeat(QEvent::KeyPress, k, m, QString(), true);
+                QApplication::sendEvent(label, &repeat);
+                EXPECT_TRUE(script.asked.empty()) << "asked before the key came up";
+                QTest::keyRelease(label, k, m);
+                QApplication::processEvents();
+                ASSERT_EQ(script.asked.size(), clickAsked.size());
+                for (size_t i = 0; i < clickAsked.size(); ++i) {
+                    EXPECT_EQ(script.asked[i].prompt, clickAsked[i].prompt);
+                    EXPECT_EQ(script.asked[i].title, clickAsked[i].title);
+                }
+                EXPECT_EQ(w->exportLines(), clickLines);
+                EXPECT_EQ(focused(), label) << "the focus stays on the shape name";
+            }
+        }
+        w->close();
+    }
+}
+
+TEST_F(Keyboard, ShapeNamesArePushButtonsNamedByTheirCaptions) {
+    ChildWindow* w = open("Area");
+    for (const QString& shape : kQuadrilaterals + kTriangles) {
+        QLabel* label = w->label(shape.toStdString());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button) << shape.toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), label->text());
+        EXPECT_TRUE(iface->state().focusable);
+        label->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(iface->state().focused);
+    }
+    // Pressing it through the screen reader runs the formula: the trapezoid's three prompts.
+    QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(w->label("Label6"))->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    script.inputs = {"3", "5", "2"};
+    action->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(script.asked.size(), 3u);
+    EXPECT_EQ(script.asked[0].prompt, "Enter Base#1 Value");
+    EXPECT_EQ(w->caption("Label20"), "8");
+}
+
 // Enter presses the focused button as Space does: with the key's release.
 TEST_F(Keyboard, EnterPressesTheFocusedButton) {
     const struct {

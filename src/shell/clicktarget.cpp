@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "shell/focusring.h"
 
 namespace calcora {
 namespace {
@@ -42,6 +43,11 @@ QAccessibleInterface* clickTargetAccessible(const QString&, QObject* object) {
 bool isClickKey(const QKeyEvent* key) {
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     return key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The ring round the label is drawn by its window.
+void updateRing(QLabel* label) {
+    if (QWidget* window = label->parentWidget()) window->update(focusRingAround(label->geometry()));
 }
 
 }  // namespace
@@ -109,6 +115,7 @@ bool ClickTarget::eventFilter(QObject*, QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         pressedKey_ = 0;
+        updateRing(label_);
         return false;
     default:
         return false;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "shell/clicktarget.h"
+#include "shell/focusring.h"
 #include "shell/icon.h"
 #include "shell/textfit.h"
 
@@ -132,7 +133,10 @@ protected:
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
     void paintEvent(QPaintEvent* event) override {
-        if (!wrap_) return Fitting::paintEvent(event);
+        if (!wrap_) {
+            Fitting::paintEvent(event);
+            return paintOwnFocusRing(this);
+        }
         fit();
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -141,6 +145,8 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         painter.drawItemText(contents, textFlags(), palette(), isEnabled(), text(), QPalette::ButtonText);
+        painter.end();
+        paintOwnFocusRing(this);
     }
 
 private:
@@ -161,6 +167,27 @@ protected:
     }
     int textFlags() const override { return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic; }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
+    // The ring goes round the caption, beside the round indicator, and along the option's edges:
+    // the caption's descenders reach down nearly to its bottom.
+    void paintEvent(QPaintEvent* event) override {
+        Fitting::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect ring = rect();
+        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 2);
+        paintOwnFocusRing(this, ring);
+    }
+};
+
+class TextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        paintOwnFocusRing(this);
+    }
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.
@@ -190,7 +217,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::TextBox: {
-        auto* edit = new QLineEdit(toQString(c.caption), parent);
+        auto* edit = new TextBox(toQString(c.caption), parent);
         w = edit;
         break;
     }
@@ -360,12 +387,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (def_.lines.empty()) return;
     QPainter painter(this);
     for (const LineDef& l : def_.lines) {
         painter.setPen(QPen(lineColor(l.name), 1));
         painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
     }
+    // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.
+    if (QWidget* f = focusWidget(); f && f->hasFocus() && f->parentWidget() == this && ClickTarget::of(f))
+        paintFocusRing(painter, focusRingAround(f->geometry()), f->palette());
 }
 
 }  // namespace calcora

@@ -4,9 +4,12 @@
 // the lanthanide and actinide rows below with the three lines leading to them, and Close.
 #include "elements/per.h"
 
+#include <QKeyEvent>
+#include <map>
 #include <string_view>
 
 #include "elements/core/elements.h"
+#include "elements/core/gridmoves.h"
 #include "elements/n.h"
 #include "shell/core/names.h"
 #include "shell/windows.h"
@@ -93,8 +96,58 @@ const FormDef& periodicTableForm() {
     return def;
 }
 
+GridFill gridFill() {
+    GridFill fill(kRows, std::vector<bool>(kColumns));
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) fill[r][c] = kGrid[r][c].button != 0;
+    return fill;
+}
+
+// The arrow keys, Home and End move the focus by position in the grid (gridMove); Tab keeps
+// the order of the button numbers, and Space or Enter shows the card as a click does.
+class GridKeys : public QObject {
+public:
+    explicit GridKeys(Form* table) : QObject(table), table_(table), fill_(gridFill()) {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                if (const Cell& cell = kGrid[r][c]; cell.button) {
+                    QWidget* button = table->control(buttonName(cell.button));
+                    cells_[button] = {r, c};
+                    button->installEventFilter(this);
+                }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        GridKey move;
+        switch (key->key()) {
+        case Qt::Key_Left: move = GridKey::Left; break;
+        case Qt::Key_Right: move = GridKey::Right; break;
+        case Qt::Key_Up: move = GridKey::Up; break;
+        case Qt::Key_Down: move = GridKey::Down; break;
+        case Qt::Key_Home: move = GridKey::Home; break;
+        case Qt::Key_End: move = GridKey::End; break;
+        default: return false;
+        }
+        const auto from = cells_.find(watched);
+        if (from == cells_.end()) return false;
+        const GridCell to = gridMove(fill_, from->second, move);
+        table_->control(buttonName(kGrid[to.row][to.column].button))->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    Form* table_;
+    GridFill fill_;
+    std::map<QObject*, GridCell> cells_;
+};
+
 ChildWindow* makePeriodicTable() {
     auto* w = new ChildWindow(periodicTableForm());
+    new GridKeys(w);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button) {

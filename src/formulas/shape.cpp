@@ -90,6 +90,7 @@ void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>&
         .controls = controls,
         .lines = s.lines,
         .tabOrder = {"Command1", "Command2"},
+        .clickGroups = {{"Label6", "Label7", "Label9", "Label8", "Label10"}, {"Label3", "Label2", "Label4"}},
         .focus = "Command1",
         .closeControl = "Command2",
         .print = PrintStyle::Line,

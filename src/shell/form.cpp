@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
@@ -18,6 +19,8 @@
 #include <cmath>
 
 #include "shell/core/pixellines.h"
+#include "shell/clicktarget.h"
+#include "shell/focusring.h"
 #include "shell/icon.h"
 #include "shell/textfit.h"
 
@@ -103,12 +106,31 @@ private:
     bool result_;
 };
 
+// Return and the keypad's Enter, without other modifiers.
+bool isEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
 // A command button; a wrapping one breaks its caption onto further lines where it is wider than the button.
+// Enter presses it as Space does: down with the key, clicked on its release. No button is a
+// default button, so Enter elsewhere in a window presses none.
 class FittingButton : public Fitting<QPushButton> {
 public:
     FittingButton(const QString& text, bool wrap, QWidget* parent) : Fitting(text, parent), wrap_(wrap) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!isEnterKey(event)) return Fitting::keyPressEvent(event);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", event->isAutoRepeat());
+        Fitting::keyPressEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!isEnterKey(event)) return Fitting::keyReleaseEvent(event);
+        QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", event->isAutoRepeat());
+        Fitting::keyReleaseEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
     QSize textBox() const override {
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -117,7 +139,10 @@ protected:
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
     void paintEvent(QPaintEvent* event) override {
-        if (!wrap_) return Fitting::paintEvent(event);
+        if (!wrap_) {
+            Fitting::paintEvent(event);
+            return paintOwnFocusRing(this);
+        }
         fit();
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -126,6 +151,8 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         painter.drawItemText(contents, textFlags(), palette(), isEnabled(), text(), QPalette::ButtonText);
+        painter.end();
+        paintOwnFocusRing(this);
     }
 
 private:
@@ -216,6 +243,27 @@ protected:
     }
     int textFlags() const override { return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic; }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
+    // The ring goes round the caption, beside the round indicator, and along the option's edges:
+    // the caption's descenders reach down nearly to its bottom.
+    void paintEvent(QPaintEvent* event) override {
+        Fitting::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect ring = rect();
+        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 2);
+        paintOwnFocusRing(this, ring);
+    }
+};
+
+class TextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        paintOwnFocusRing(this);
+    }
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.
@@ -230,7 +278,14 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new FittingLabel(toQString(c.caption), c.flags & Result, parent);
+        // A clickable label is one before it has a text: a screen reader's view of a label is
+        // made when its text is first set, and kept.
+        const bool clickable = c.flags & Clickable;
+        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), c.flags & Result, parent);
+        if (clickable) {
+            new ClickTarget(label);
+            label->setText(toQString(c.caption));
+        }
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setWordWrap(c.flags & WordWrap);
@@ -238,7 +293,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::TextBox: {
-        auto* edit = new QLineEdit(toQString(c.caption), parent);
+        auto* edit = new TextBox(toQString(c.caption), parent);
         w = edit;
         break;
     }
@@ -288,6 +343,16 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
 
     std::vector<QWidget*> order;
     for (std::string_view name : def.tabOrder) order.push_back(control(name));
+    for (const auto& names : def.clickGroups) {
+        std::vector<QLabel*> group;
+        for (std::string_view name : names) group.push_back(label(name));
+        for (QLabel* l : group) {
+            ClickTarget* target = ClickTarget::of(l);
+            assert(target && "a click group holds clickable labels only");
+            if (target) target->setGroup(group);
+            order.push_back(l);
+        }
+    }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -362,8 +427,9 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
-        labelClicks_[w] = std::move(handler);
-        w->installEventFilter(this);
+        ClickTarget* target = ClickTarget::of(w);
+        assert(target && "only a label its table makes Clickable answers clicks");
+        if (target) target->setHandler(std::move(handler));
     }
 }
 
@@ -388,16 +454,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         auto it = doubleClicks_.find(watched);
         if (it != doubleClicks_.end()) {
             auto handler = it->second;  // the handler may close this form
-            handler();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto it = labelClicks_.find(watched);
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* w = static_cast<QWidget*>(watched);
-        if (it != labelClicks_.end() && mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
-            auto handler = it->second;
             handler();
             return true;
         }
@@ -470,10 +526,16 @@ void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
 
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (def_.lines.empty()) return;
     QPainter painter(this);
-    painter.setClipRegion(lineRoom(this));
-    for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
+    if (!def_.lines.empty()) {
+        painter.save();
+        painter.setClipRegion(lineRoom(this));
+        for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
+        painter.restore();
+    }
+    // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.
+    if (QWidget* f = focusWidget(); f && f->hasFocus() && f->parentWidget() == this && ClickTarget::of(f))
+        paintFocusRing(painter, focusRingAround(f->geometry()), f->palette());
 }
 
 }  // namespace calcora

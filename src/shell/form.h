@@ -70,7 +70,6 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
     QColor windowLineColor_;
-    std::map<QObject*, std::function<void()>> labelClicks_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
     std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes
 };

@@ -23,6 +23,7 @@
 #include "shell/core/titleglyphs.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
+#include "shell/mdikeys.h"
 #include "shell/textfit.h"
 #include "shell/windows.h"
 
@@ -303,6 +304,7 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(a
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
     new MdiControlsStyle(menuBar());
+    new MdiKeys(this, area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
     openWindow("Main");
 }

@@ -413,6 +413,9 @@ TEST_F(DesktopLook, OptionIndicatorsKeepTheirRowPitchUnderEveryStyle) {
         SCOPED_TRACE(style);
         ChildWindow* w = openAlone("Liquid1");
         w->option("Option10")->setChecked(true);  // a selected one among them
+        // The indicators alone: no focus ring round a caption beside them.
+        if (QWidget* focused = w->focusWidget()) focused->clearFocus();
+        QApplication::processEvents();
         int checked = 0;
         for (const ControlDef& c : w->def().controls) {
             if (c.kind != Kind::Option) continue;

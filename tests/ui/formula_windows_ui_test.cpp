@@ -563,7 +563,9 @@ const FormulaWindow kWindows[] = {
         .caption = "Area",
         .width = 5940,
         .height = 6615,
-        .tabChain = {"Command1", "Command2", "Command1"},
+        // After Circle and Close the shape names: the quadrilaterals, then the triangles.
+        .tabChain = {"Command1", "Command2", "Label6", "Label7", "Label9", "Label8", "Label10", "Label3", "Label2",
+                     "Label4", "Command1"},
         .escCloses = true,
         .closeButton = "Command2",
         .chooserOption = "Option5",
@@ -586,7 +588,9 @@ const FormulaWindow kWindows[] = {
         .caption = "Perimeter",
         .width = 5835,
         .height = 6615,
-        .tabChain = {"Command1", "Command2", "Command1"},
+        // After Circle and Close the shape names: the quadrilaterals, then the triangles.
+        .tabChain = {"Command1", "Command2", "Label6", "Label7", "Label9", "Label8", "Label10", "Label3", "Label2",
+                     "Label4", "Command1"},
         .escCloses = true,
         .closeButton = "Command2",
         .chooserOption = "Option1",
@@ -832,10 +836,10 @@ TEST_P(FormulaWindowTest, OpensWithFileMenuAndEmptyPanel) {
     EXPECT_NE(w->action("mPrint"), nullptr);
     EXPECT_NE(w->action("mClose"), nullptr);
     EXPECT_EQ(panelCaptions(w, p), blankPanel(p, ""));
-    // Shape names are click targets only: Tab passes them by.
+    // Shape names act as buttons: they take the focus, by Tab and by a click.
     for (const Target& t : p.targets) {
         if (auto* label = qobject_cast<QLabel*>(w->control(t.control))) {
-            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << t.control;
+            EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus) << t.control;
         }
     }
 }

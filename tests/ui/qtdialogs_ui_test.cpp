@@ -101,6 +101,31 @@ TEST_F(QtDialogs, InputBoxCancelReturnsEmptyText) {
     EXPECT_EQ(typed, "");
 }
 
+// From the keyboard: Return or the keypad's Enter in the box is OK, Esc is Cancel.
+TEST_F(QtDialogs, InputBoxTakesEnterAsOkAndEscAsCancel) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString returned;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "12"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "12"},
+        {Qt::Key_Escape, Qt::NoModifier, ""},
+    };
+    for (const auto& c : cases) {
+        QString typed = "not asked";
+        answer<QInputDialog>(
+            [&](QInputDialog* d) {
+                auto* box = d->findChild<QLineEdit*>();
+                ASSERT_NE(box, nullptr);
+                QTest::keyClicks(box, "12");
+                QTest::keyClick(box, c.key, c.modifiers);
+            },
+            [&] { typed = dialogs().inputBox(frame, "Enter Side Value", "Square", ""); });
+        EXPECT_EQ(typed, c.returned) << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
 // The file name is typed into the dialog's name field, as a user would; selectFile() would leave
 // the field alone whenever it already had the keyboard focus.
 void typeFileName(QFileDialog* d, const QString& path) {

@@ -16,7 +16,7 @@ enum class Kind { Label, TextBox, Button, Option };
 enum Flag : unsigned {
     NoFlags = 0,
     CancelButton = 1u << 0,  // Esc anywhere in the window clicks this button
-    Clickable = 1u << 1,     // a label that is a click target: it shows the pointing hand
+    Clickable = 1u << 1,     // a label that acts as a button: pointing hand, focus, Space and Enter
     WordWrap = 1u << 2,      // caption wraps onto further lines (labels and buttons)
     Result = 1u << 3,        // a value or answer label: its text is also its tooltip
 };
@@ -86,6 +86,9 @@ struct FormDef {
     std::vector<ControlDef> controls;
     std::vector<LineDef> lines;
     std::vector<std::string_view> tabOrder;  // focusable controls in tab order; empty: table order
+    // The clickable labels, a group for each frame they stand in, each group in reading order:
+    // the arrow keys go round a group, and Tab reaches the groups in turn after the tab order.
+    std::vector<std::vector<std::string_view>> clickGroups;
     std::string_view focus;                 // control with the focus on opening; empty: first in tab order
     std::string_view closeControl;          // the close button, if any
     PrintStyle print = PrintStyle::None;

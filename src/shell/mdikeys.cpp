@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ctrl+F6, Alt+- and F10 in the MDI frame.
+#include "shell/mdikeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace calcora {
+
+MdiKeys::MdiKeys(QMainWindow* frame, QMdiArea* area) : QObject(frame), frame_(frame), area_(area) {
+    qApp->installEventFilter(this);
+    auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus), frame);
+    connect(systemMenu, &QShortcut::activated, this, [this] { showSystemMenu(); });
+    auto* menuBar = new QShortcut(QKeySequence(Qt::Key_F10), frame);
+    connect(menuBar, &QShortcut::activated, this, [this] { enterMenuBar(); });
+}
+
+// Ctrl+F6 becomes the Ctrl+Tab the MDI area walks its windows by, so that the two keys are one:
+// tapped, it goes back to the window active before; with Ctrl held, each F6 goes one further.
+bool MdiKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F6 || !(key->modifiers() & Qt::ControlModifier)) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !area_->isAncestorOf(widget)) return false;
+    const bool back = key->modifiers() & Qt::ShiftModifier;
+    QKeyEvent tab(event->type(), back ? Qt::Key_Backtab : Qt::Key_Tab, key->modifiers(), QString(),
+                  key->isAutoRepeat());
+    QCoreApplication::sendEvent(watched, &tab);
+    return true;
+}
+
+// A window without a control box (the main menu window) has no menu of its own.
+void MdiKeys::showSystemMenu() const {
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    if (!sub || !(sub->windowFlags() & Qt::WindowSystemMenuHint) || !sub->systemMenu()) return;
+    sub->showSystemMenu();
+}
+
+void MdiKeys::enterMenuBar() const {
+    QMenuBar* bar = frame_->menuBar();
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && a->menu()) return bar->setActiveAction(a);
+}
+
+}  // namespace calcora

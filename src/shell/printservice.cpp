@@ -101,6 +101,22 @@ QString reasonText(const Attributes& a) {
     return shown.join(", ");
 }
 
+// Create-Job on this connection alone (cupsCreateJob asks about the printer on the thread's
+// default connection, which has no time limit). The job's id, 0 on failure.
+int createJob(Connection& c, const QByteArray& printer, const QByteArray& title, int count, cups_option_t* options) {
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uriOf("printers", printer).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+    ipp_t* response = cupsDoRequest(c.http, request, ("/printers/" + printer).constData());
+    int id = 0;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) id = ippGetInteger(a, 0);
+    ippDelete(response);
+    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? id : 0;
+}
+
 }  // namespace
 
 PrintServer currentPrintServer() { return {cupsServer(), ippPort(), static_cast<int>(cupsEncryption())}; }
@@ -128,7 +144,7 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
     std::vector<int> ids;
     std::optional<QString> failure;
     for (int n = 0; n < job.jobs && !failure; ++n) {
-        const int id = cupsCreateJob(c->http, job.printer.constData(), job.title.constData(), count, options);
+        const int id = createJob(*c, job.printer, job.title, count, options);
         bool sent = id > 0 && cupsStartDocument(c->http, job.printer.constData(), id, job.title.constData(),
                                                 CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
         sent = sent && cupsWriteRequestData(c->http, job.pdf.constData(), static_cast<size_t>(job.pdf.size())) ==
@@ -165,6 +181,12 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
                 return QString("The printer \"%1\" could not print the job%2")
                     .arg(printer, why.isEmpty() ? QString() : ": " + why);
             }
+            // Held by the service itself, not by the user's wish: it could not be sent to the printer.
+            if (j->state == IPP_JSTATE_HELD && !j->reasons.contains("job-hold-until-specified") &&
+                !j->reasons.contains("job-incoming") && !j->message.isEmpty())
+                return QString("The printer \"%1\" could not print the job (%2); it is held in its queue to be "
+                               "tried again")
+                    .arg(printer, j->message);
             pending = pending || j->state < IPP_JSTATE_COMPLETED;
         }
         if (p && p->state == IPP_PSTATE_STOPPED) {

@@ -98,6 +98,20 @@ auto awayFromTheWindows(Work work) {
     return std::move(*result);
 }
 
+// The print dialog of a print that is always whole: Qt's dialog shows its page range (and page
+// set) whenever CUPS could select pages, whatever the dialog's options say, so they are hidden
+// each time it shows.
+class WholePrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible) return;
+        for (const char* name : {"gbPrintRange", "pageSetCombo", "pageSetLabel"})
+            if (auto* w = findChild<QWidget*>(name)) w->hide();
+    }
+};
+
 class QtDialogs : public Dialogs {
 public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def) override {
@@ -138,7 +152,7 @@ public:
         QPrinter& p = printer();
         p.setDocName(jobName);
         keepLeastMargins(p);
-        QPrintDialog dlg(&p, parent);
+        WholePrintDialog dlg(&p, parent);
         dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dlg.exec() != QDialog::Accepted) return std::nullopt;
         keepLeastMargins(p);

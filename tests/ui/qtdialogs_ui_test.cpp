@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "support/fixture.h"
+#include "support/hostile_folders.h"
 #include "support/private_cups.h"
 
 using namespace calcora;
@@ -209,6 +210,17 @@ TEST_F(QtDialogs, AFailedSaveShowsAWarningWithTheFileAndTheReason) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Whatever message the command shows, answered with OK; empty when it shows none.
+QString messageOf(const std::function<void()>& command) {
+    QString text;
+    Answering<QMessageBox> answering([&](QMessageBox* box) {
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    command();
+    return text;
+}
+
 // Chooses a printer in Qt's print dialog by the name it lists, as a user would.
 void choosePrinter(QPrintDialog* d, const QString& name) {
     auto* printers = d->findChild<QComboBox*>("printers");
@@ -244,6 +256,63 @@ void printToFile(QPrintDialog* d, const QString& path, int copies = 1) {
     d->accept();
 }
 
+// Every print is whole: the dialog offers the printer, copies and the page's properties, no
+// page range (nor page set, nor collating); the page keeps 15 mm free on every side.
+TEST_F(QtDialogs, ThePrintDialogOffersNoPageRangeAndMarginsOfAtLeast15mm) {
+    std::vector<std::string> shown;
+    QMarginsF margins;
+    answer<QPrintDialog>(
+        [&](QPrintDialog* d) {
+            // Shown once the dialog's options are unfolded: nothing up to them is hidden.
+            const QWidget* options = d->findChild<QWidget*>("QPrintSettingsOutput");
+            const auto offered = [&](const char* name) {
+                const QWidget* w = d->findChild<QWidget*>(name);
+                for (const QWidget* p = w; p && p != d && p != options; p = p->parentWidget())
+                    if (p->isHidden()) return false;
+                return w != nullptr;
+            };
+            for (const char* name : {"gbPrintRange", "pagesLineEdit", "from", "pageSetCombo", "collate"})
+                if (offered(name)) shown.push_back(name);
+            for (const char* name : {"printers", "copies", "properties"})
+                if (!offered(name)) ADD_FAILURE() << "not offered: " << name;
+            margins = d->printer()->pageLayout().margins(QPageLayout::Millimeter);
+            d->reject();
+        },
+        [&] { open("Linear")->print(); });
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_GE(margins.left(), 15);
+    EXPECT_GE(margins.top(), 15);
+    EXPECT_GE(margins.right(), 15);
+    EXPECT_GE(margins.bottom(), 15);
+}
+
+// Printing to a file on a full disk: told, and no part of a PDF is left behind; a file that was
+// there is kept as it was.
+TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
+    SmallDisk disk(dir.filePath("disk"), 64 * 1024);
+    if (!disk.whyNot().isEmpty()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString fresh = dir.filePath("disk/new.pdf"), old = dir.filePath("disk/old.pdf");
+    QFile before(old);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("%PDF-1.4 old\n%%EOF\n");
+    before.close();
+    disk.fill();
+    ChildWindow* util = open("Util");
+    for (const QString& path : {fresh, old}) {
+        SCOPED_TRACE(path.toStdString());
+        QString told;
+        answer<QPrintDialog>([&](QPrintDialog* d) { printToFile(d, path, 2); },
+                             [&] { told = messageOf([&] { util->print(); }); });
+        QString expected = "The window was not printed: \"" + path + "\" could not be written: " + strerror(ENOSPC);
+        if (path == old) expected += "; the file there was left as it was";
+        EXPECT_EQ(told, expected + ".");
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), "%PDF-1.4 old\n%%EOF\n");
+    EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "old.pdf"}));
+}
+
 // Printing to a file: every copy is a page of the one document, none replaces another.
 TEST_F(QtDialogs, ImagePrintToAFilePutsEveryCopyOnAPageOfOneDocument) {
     ChildWindow* util = open("Util");
@@ -255,17 +324,6 @@ TEST_F(QtDialogs, ImagePrintToAFilePutsEveryCopyOnAPageOfOneDocument) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);  // page objects, not the page tree
     EXPECT_TRUE(util->button("Command2")->isVisible());
-}
-
-// Whatever message the command shows, answered with OK; empty when it shows none.
-QString messageOf(const std::function<void()>& command) {
-    QString text;
-    Answering<QMessageBox> answering([&](QMessageBox* box) {
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    command();
-    return text;
 }
 
 QByteArray outputOf(const QString& program, const QStringList& arguments) {
@@ -478,5 +536,6 @@ TEST_F(RealPrinting, APrintServiceFallingSilentAfterTheDialogIsTold) {
     EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.");
     EXPECT_GT(painting.paints(), 0);
 }
+
 
 }  // namespace

@@ -305,6 +305,17 @@ TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
     EXPECT_EQ(QApplication::focusWidget(), linear->button("Command3"));
 }
 
+// A print job is named after its window (its caption without the leading space), so that it can
+// be told apart in a shared queue.
+TEST_F(Shell, APrintJobIsNamedAfterItsWindow) {
+    for (const char* form : {"Linear", "Tim", "SciForm"}) {
+        script.copies.push_back(1);
+        open(form)->print();
+    }
+    EXPECT_EQ(script.jobNames,
+              std::vector<QString>({"Calcora - Linear Measure", "Calcora - Time", "Calcora - Scientific"}));
+}
+
 class SaveAs : public UiTest {};
 
 TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {

@@ -4,7 +4,7 @@
 // runs the tests and ended by the test. Its queues: "PDF" (cups-pdf, writing into the test's
 // folder; only where cupsd runs as root, in a mount namespace of its own that shows cups-pdf a
 // configuration of the test's), "Rejecting" (takes no job), "Stopped" (takes jobs, prints none)
-// and "Unplugged" (its device is not there). The program reaches it through CUPS_SERVER.
+// and "Unplugged" (its device is not there; only where cupsd runs as root). The program reaches it through CUPS_SERVER.
 #pragma once
 
 #include <QDir>
@@ -44,6 +44,7 @@ public:
     QString pdfFolder() const { return pdfFolder_; }
     QString pdfWhyNot() const { return pdfWhyNot_; }
     QString spoolFolder() const { return folder_ + "/spool"; }
+    bool hasUnpluggedQueue() const { return unplugged_; }
 
     void pause() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP); }
     void resume() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT); }
@@ -152,9 +153,10 @@ private:
         if (!admin("lpadmin", {"-p", "Rejecting", "-E", "-v", "file:///dev/null"}) ||
             !admin("cupsreject", {"-r", "Closed for the holidays", "Rejecting"}) ||
             !admin("lpadmin", {"-p", "Stopped", "-E", "-v", "file:///dev/null"}) ||
-            !admin("cupsdisable", {"-r", "Out of paper", "Stopped"}) ||
-            !admin("lpadmin", {"-p", "Unplugged", "-E", "-v", "serial:/nonexistent/tty"}))
+            !admin("cupsdisable", {"-r", "Out of paper", "Stopped"}))
             return fail("its queues could not be made: " + log());
+        // A print service that is not run by root takes no queue on a device of the system's.
+        unplugged_ = admin("lpadmin", {"-p", "Unplugged", "-E", "-v", "serial:/nonexistent/tty"});
     }
 
     bool admin(const QString& tool, const QStringList& arguments) {
@@ -209,6 +211,7 @@ private:
 
     QProcess cupsd_;
     QString folder_, socket_, pdfFolder_, pdfWhyNot_, whyNot_, adminOutput_;
+    bool unplugged_ = false;
 };
 
 }  // namespace calcora::testing

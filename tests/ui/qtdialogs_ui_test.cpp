@@ -520,7 +520,7 @@ TEST_F(RealPrinting, APrintServiceGoneBeforePrintIsTold) {
 TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
     ChildWindow* util = open("Util");
     const QString path = dir.filePath("while-silent.pdf");
-    cups->pause();
+    ASSERT_TRUE(cups->pause());
     QString told;
     QStringList offered;
     PaintsUntilAMessage painting(util);
@@ -531,7 +531,8 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
         },
         [&] { told = messageOf([&] { util->print(); }); });
     EXPECT_EQ(told, "The print service does not answer, so no printer can be chosen now. Printing to a file is "
-                    "still possible.");
+                    "still possible.")
+        << cups->log().toStdString();
     EXPECT_GT(painting.paints(), 0);
     EXPECT_EQ(offered, QStringList({kPrintToFile}));
     EXPECT_EQ(pageCount(path), 1);
@@ -540,10 +541,11 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
 // Stopped once the dialog has closed, while the window is drawn for the job.
 TEST_F(RealPrinting, APrintServiceFallingSilentAfterTheDialogIsTold) {
     ChildWindow* linear = open("Linear");
-    linear->beforeImagePrint = [&] { cups->pause(); };
+    linear->beforeImagePrint = [&] { EXPECT_TRUE(cups->pause()); };
     PaintsUntilAMessage painting(linear);
     const QString told = printOn(linear, "Stopped");
-    EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.");
+    EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.")
+        << cups->log().toStdString();
     EXPECT_GT(painting.paints(), 0);
 }
 

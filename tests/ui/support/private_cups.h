@@ -46,8 +46,9 @@ public:
     QString spoolFolder() const { return folder_ + "/spool"; }
     bool hasUnpluggedQueue() const { return unplugged_; }
 
-    void pause() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP); }
-    void resume() { ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT); }
+    // Stops (SIGSTOP) and continues the service; false when it is not running.
+    bool pause() { return signal(SIGSTOP); }
+    bool resume() { return signal(SIGCONT); }
     void end() {
         resume();
         cupsd_.kill();
@@ -80,7 +81,22 @@ public:
             60000);
     }
 
+    // The end of the service's log and its own output, to tell what it did.
+    QString log() const {
+        QString text = adminOutput_;
+        for (const char* name : {"/log/error_log", "/log/cupsd"}) {
+            QFile f(folder_ + name);
+            if (f.open(QIODevice::ReadOnly)) text += "\n" + QString::fromLocal8Bit(f.readAll().right(1500));
+        }
+        return text.trimmed();
+    }
+
 private:
+    bool signal(int which) {
+        const qint64 pid = cupsd_.state() == QProcess::Running ? cupsd_.processId() : 0;
+        return pid > 0 && ::kill(static_cast<pid_t>(pid), which) == 0;
+    }
+
     void start() {
         if (!QFile::exists(kCupsd)) return fail("there is no cupsd (Debian package cups)");
         // Below the system's temporary folder: run as root, cupsd hands the jobs to filters that
@@ -180,13 +196,6 @@ private:
     void write(const QString& name, const QString& text) {
         QFile f(folder_ + "/" + name);
         if (f.open(QIODevice::WriteOnly)) f.write(text.toLocal8Bit());
-    }
-
-    QString log() const {
-        QFile f(folder_ + "/log/error_log");
-        QString text = adminOutput_;
-        if (f.open(QIODevice::ReadOnly)) text += " " + QString::fromLocal8Bit(f.readAll().right(600));
-        return text.trimmed();
     }
 
     static int freePort() {

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 
@@ -188,6 +189,24 @@ TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
     EXPECT_EQ(types, QStringList({"Text (*.*)"}));
     listed.sort();
     EXPECT_EQ(listed, QStringList({"notes", "old.txt"}));
+}
+
+// A name whose bytes are not UTF-8 comes out of the dialog with replacement characters in it:
+// the file of that name is replaced, and no look-alike is made beside it.
+TEST_F(QtDialogs, SavingOntoAFileWhoseNameIsNotUtf8ReplacesThatFile) {
+    const QByteArray native = QFile::encodeName(dir.path()) + "/caf\xe9.txt";
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "old\r\n", 5), 5);
+    ::close(fd);
+    ChildWindow* util = open("Util");
+    saveThroughTheDialog(util, QFile::decodeName(native));
+    QFile replaced;
+    const int again = ::open(native.constData(), O_RDONLY);
+    ASSERT_TRUE(replaced.open(again, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(replaced.readAll().startsWith("Sine:  \r\n"));
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(native)));  // no file of the look-alike name
+    ::unlink(native.constData());
 }
 
 TEST_F(QtDialogs, AFailedSaveShowsAWarningWithTheFileAndTheReason) {

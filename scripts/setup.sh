@@ -11,7 +11,7 @@ need=${1:-program}
 # To build and run the program (the icons are rendered from their SVG at build time).
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libqt6printsupport6 qt6-svg-dev libgl-dev
+  qt6-base-dev libqt6printsupport6 qt6-svg-dev libgl-dev libcups2-dev
   librsvg2-bin fonts-liberation2
 )
 # CPack finds the package's library dependencies with dpkg-shlibdeps, which needs file.
@@ -24,6 +24,9 @@ if [[ $need == test ]]; then
     desktop-file-utils appstream man-db lintian
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
     bodr units python3-periodictable  # the references the data is cross-checked against
+    # Printing is tested against a print service of the tests' own, with a PDF queue (cups-pdf);
+    # poppler's tools read what it printed.
+    cups cups-client printer-driver-cups-pdf poppler-utils
   )
 fi
 

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
@@ -225,17 +224,21 @@ void ChildWindow::saveAs() {
     QByteArray bytes;
     for (const QString& line : exportLines()) bytes += line.toLatin1() + "\r\n";
 
-    const bool replacing = QFileInfo(*name).isFile();
-    if (const auto why = writeResultFile(*name, bytes)) {
-        QString text = tr("The results were not saved to \"%1\": %2.").arg(QDir::toNativeSeparators(*name), *why);
-        if (replacing) text += "\n" + tr("The file there was left as it was.");
+    if (const auto failure = writeResultFile(*name, bytes)) {
+        QString text =
+            tr("The results were not saved to \"%1\": %2.").arg(QDir::toNativeSeparators(*name), failure->reason);
+        // Said only when it is so: a file rewritten in place may not have been put back whole.
+        if (failure->fileThere)
+            text += "\n" + (failure->fileKept ? tr("The file there was left as it was.")
+                                               : tr("The file there could not be put back as it was."));
         tell(text);
     }
 }
 
 void ChildWindow::print() {
     if (def().print == PrintStyle::None || !fileDialog_) return;
-    const auto copies = fileDialog_->showPrinter();
+    // The job is named after the window, so that it can be told apart in a shared queue.
+    const auto copies = fileDialog_->showPrinter(tr("Calcora - %1").arg(windowTitle().trimmed()));
     if (!copies) return;
     if (def().print == PrintStyle::Image) imagePrint(*copies);
     else linePrint(*copies);

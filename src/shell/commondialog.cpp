@@ -20,6 +20,6 @@ std::optional<QString> CommonDialog::showSave() {
     return name;
 }
 
-std::optional<int> CommonDialog::showPrinter() { return dialogs().printDialog(owner_); }
+std::optional<int> CommonDialog::showPrinter(const QString& jobName) { return dialogs().printDialog(owner_, jobName); }
 
 }  // namespace calcora

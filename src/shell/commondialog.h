@@ -25,8 +25,8 @@ public:
 
     // The file chosen (remembered for the next time), or nothing on Cancel.
     std::optional<QString> showSave();
-    // The number of copies, or nothing on Cancel.
-    std::optional<int> showPrinter();
+    // The number of copies, or nothing on Cancel; what is printed next is the job `jobName`.
+    std::optional<int> showPrinter(const QString& jobName);
 
 private:
     QWidget* owner_;

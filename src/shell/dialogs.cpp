@@ -1,17 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt implementation of the modal dialogs, the printer and the failure message.
+// The Qt implementation of the modal dialogs, the printer and the failure message. Documents
+// are made in PDF here and sent to the print service, or written to the file chosen, by Calcora
+// itself, so that every failure is known and told.
 #include "shell/dialogs.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QThread>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "shell/printservice.h"
 #include "shell/resultfile.h"
 
 namespace calcora {
@@ -33,6 +44,73 @@ QString qtFilter(const QString& filter) {
     }
     return out.join(";;");
 }
+
+// How long the print service may stay silent: when asked whether it answers, and while a job is
+// sent; and how long a job taken is watched for its printer stopping or giving it up.
+constexpr int kAnswerMs = 3000, kSilenceMs = 5000, kWatchMs = 3000;
+// Every side of the paper keeps at least this much free, whatever the printer could print on.
+constexpr double kLeastMarginMm = 15;
+// The CUPS options the print dialog's properties set on the printer (Qt's own key for them).
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+void keepLeastMargins(QPrinter& printer) {
+    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF least(std::max(m.left(), kLeastMarginMm), std::max(m.top(), kLeastMarginMm),
+                          std::max(m.right(), kLeastMarginMm), std::max(m.bottom(), kLeastMarginMm));
+    if (least != m) printer.setPageMargins(least, QPageLayout::Millimeter);
+}
+
+// What the printer's settings ask of a job, as Qt itself would send them to CUPS.
+std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    const QPageLayout layout = printer.pageLayout();
+    options.emplace_back("media", layout.pageSize().key().toLocal8Bit());
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+        options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    }
+    if (!portrait) options.emplace_back("landscape", "");
+    if (printer.colorMode() == QPrinter::GrayScale) options.emplace_back("print-color-mode", "monochrome");
+    const QStringList chosen = printer.printEngine()->property(kCupsOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        options.emplace_back(chosen[i].toLocal8Bit(), chosen[i + 1].toLocal8Bit());
+    return options;
+}
+
+// Runs `work` in a thread of its own while this thread goes on painting the windows; input waits
+// until it is done. Whatever `work` does must end by itself (the print service calls have limits).
+template <typename Work>
+auto awayFromTheWindows(Work work) {
+    std::optional<decltype(work())> result;
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result.emplace(work()); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    QGuiApplication::restoreOverrideCursor();
+    return std::move(*result);
+}
+
+// The print dialog of a print that is always whole: Qt's dialog shows its page range (and page
+// set) whenever CUPS could select pages, whatever the dialog's options say, so they are hidden
+// each time it shows.
+class WholePrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible) return;
+        for (const char* name : {"gbPrintRange", "pageSetCombo", "pageSetLabel"})
+            if (auto* w = findChild<QWidget*>(name)) w->hide();
+    }
+};
 
 class QtDialogs : public Dialogs {
 public:
@@ -59,46 +137,58 @@ public:
         return dlg.selectedFiles().front();
     }
 
-    std::optional<int> printDialog(QWidget* parent) override {
-        QPrintDialog dlg(&printer_, parent);
+    std::optional<int> printDialog(QWidget* parent, const QString& jobName) override {
+        // The dialog and the printer ask the print service on this thread, with no time limit:
+        // it is asked first in a thread of its own. Silent, it is left out of the dialog.
+        const PrintServer server = currentPrintServer();
+        const bool answers = awayFromTheWindows([server] { return printServiceAnswers(server, kAnswerMs); });
+        std::optional<NoPrintService> without;
+        if (!answers) {
+            message(parent, parent ? parent->windowTitle().trimmed() : QString(),
+                    "The print service does not answer, so no printer can be chosen now. "
+                    "Printing to a file is still possible.");
+            without.emplace();
+        }
+        QPrinter& p = printer();
+        p.setDocName(jobName);
+        keepLeastMargins(p);
+        WholePrintDialog dlg(&p, parent);
+        dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-        const int copies = printer_.copyCount();
-        printer_.setCopyCount(1);  // the copies are printed one by one
+        keepLeastMargins(p);
+        const int copies = p.copyCount();
+        p.setCopyCount(1);  // the copies are printed one by one
         return copies < 1 ? 1 : copies;
     }
 
     PrintFailure printImage(const QImage& image, const QSizeF& inches, int copies) override {
-        const bool toFile = !printer_.outputFileName().isEmpty();
-        const int jobs = toFile ? 1 : copies, pages = toFile ? copies : 1;
-        for (int job = 0; job < jobs; ++job) {
-            QPainter painter;
-            if (!painter.begin(&printer_)) return why(false);
-            const double dpi = printer_.resolution();
+        const bool toFile = !printer().outputFileName().isEmpty();
+        const int pages = toFile ? copies : 1;
+        const QByteArray pdf = document([&](QPainter& painter, QPdfWriter& writer) {
+            const double dpi = writer.resolution();
             for (int page = 0; page < pages; ++page) {
-                if (page > 0 && !printer_.newPage()) return why(true);
+                if (page > 0) writer.newPage();
                 painter.drawImage(QRectF(0, 0, inches.width() * dpi, inches.height() * dpi), image);
             }
-            if (!painter.end()) return why(true);
-        }
-        return std::nullopt;
+        });
+        return deliver(pdf, toFile ? 1 : copies);
     }
 
     PrintFailure printLines(const QStringList& lines) override {
-        QPainter painter;
-        if (!painter.begin(&printer_)) return why(false);
-        const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
-        const int step = painter.fontMetrics().lineSpacing();
-        int y = painter.fontMetrics().ascent();
-        for (const QString& line : lines) {
-            if (y > page.height()) {
-                if (!printer_.newPage()) return why(true);
-                y = painter.fontMetrics().ascent();
+        const QByteArray pdf = document([&](QPainter& painter, QPdfWriter& writer) {
+            const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+            const int step = painter.fontMetrics().lineSpacing();
+            int y = painter.fontMetrics().ascent();
+            for (const QString& line : lines) {
+                if (y > page.height()) {
+                    writer.newPage();
+                    y = painter.fontMetrics().ascent();
+                }
+                painter.drawText(0, y, line);
+                y += step;
             }
-            painter.drawText(0, y, line);
-            y += step;
-        }
-        if (!painter.end()) return why(true);
-        return std::nullopt;
+        });
+        return deliver(pdf, 1);
     }
 
     void message(QWidget* parent, const QString& title, const QString& text) override {
@@ -107,17 +197,56 @@ public:
     }
 
 private:
-    // Why printing failed: the file printed to cannot be written, or the printer's own trouble.
-    QString why(bool started) const {
-        const QString file = printer_.outputFileName();
-        if (!file.isEmpty())
-            return QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), whyNotWritable(file));
-        if (printer_.printerName().isEmpty()) return "There is no printer";
-        return QString(started ? "The printer \"%1\" reported an error" : "The printer \"%1\" could not be started")
-            .arg(printer_.printerName());
+    QPrinter& printer() {
+        // Made when first needed: a printer asks the print service for the default one.
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *printer_;
     }
 
-    QPrinter printer_{QPrinter::HighResolution};
+    // The document in PDF as the printer's page says (size, margins, resolution), named as the job.
+    QByteArray document(const std::function<void(QPainter&, QPdfWriter&)>& draw) {
+        QPrinter& p = printer();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setTitle(p.docName());
+            writer.setCreator(p.creator());
+            writer.setResolution(p.resolution());
+            writer.setPageLayout(p.pageLayout());
+            QPainter painter;
+            if (!painter.begin(&writer)) return {};
+            draw(painter, writer);
+            if (!painter.end()) return {};
+        }
+        return buffer.data();
+    }
+
+    // To the file chosen in the dialog, written whole or not at all, or to the printer as `jobs` jobs.
+    PrintFailure deliver(const QByteArray& pdf, int jobs) {
+        QPrinter& p = printer();
+        if (pdf.isEmpty()) return QString("The document could not be made");
+        if (const QString file = p.outputFileName(); !file.isEmpty()) {
+            const auto failure = writeResultFile(file, pdf);
+            if (!failure) return std::nullopt;
+            QString why = QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), failure->reason);
+            if (failure->fileThere)
+                why += failure->fileKept ? "; the file there was left as it was"
+                                         : "; the file there could not be put back as it was";
+            return why;
+        }
+        if (p.printerName().isEmpty()) return QString("There is no printer");
+        PrintJob job;
+        job.printer = p.printerName().section('/', 0, 0).toLocal8Bit();  // the queue, not its instance
+        job.title = p.docName().toUtf8();
+        job.options = jobOptions(p);
+        job.pdf = pdf;
+        job.jobs = jobs;
+        const PrintServer server = currentPrintServer();
+        return awayFromTheWindows([&] { return sendPrintJobs(server, job, kSilenceMs, kWatchMs); });
+    }
+
+    std::unique_ptr<QPrinter> printer_;
 };
 
 Dialogs* replacement = nullptr;

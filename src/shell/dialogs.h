@@ -26,9 +26,12 @@ public:
     // The chosen file name, or nothing on Cancel. filter is in "Text (*.*)|*.*|" form.
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                                 const QString& lastName) = 0;
-    // The number of copies, or nothing on Cancel; the printer chosen is the one printed on.
-    virtual std::optional<int> printDialog(QWidget* parent) = 0;
-    // Printing: nothing when it worked, else why it failed.
+    // The number of copies, or nothing on Cancel; the printer chosen is the one printed on, and
+    // what is printed next is the job `jobName`. A printer, copies and the page's properties are
+    // offered, no range of pages: every print is whole.
+    virtual std::optional<int> printDialog(QWidget* parent, const QString& jobName) = 0;
+    // Printing: nothing when it worked (the printer took the job and did not stop, or the file
+    // was written whole), else why it failed.
     using PrintFailure = std::optional<QString>;
     // `copies` copies of one image at its physical size: one print job each on a printer, one
     // page each of one document when printing to a file (a job of its own would replace the file).

@@ -3,6 +3,8 @@
 // Start-up, the main menu window, the choosers and what every child window shares.
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,6 +16,7 @@
 
 #include "shell/splash.h"
 #include "support/fixture.h"
+#include "support/hostile_folders.h"
 
 using namespace calcora;
 using namespace calcora::testing;
@@ -302,6 +305,17 @@ TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
     EXPECT_EQ(QApplication::focusWidget(), linear->button("Command3"));
 }
 
+// A print job is named after its window (its caption without the leading space), so that it can
+// be told apart in a shared queue.
+TEST_F(Shell, APrintJobIsNamedAfterItsWindow) {
+    for (const char* form : {"Linear", "Tim", "SciForm"}) {
+        script.copies.push_back(1);
+        open(form)->print();
+    }
+    EXPECT_EQ(script.jobNames,
+              std::vector<QString>({"Calcora - Linear Measure", "Calcora - Time", "Calcora - Scientific"}));
+}
+
 class SaveAs : public UiTest {};
 
 TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {
@@ -504,6 +518,154 @@ TEST_F(SaveAs, ADeviceOrPipeIsWrittenIntoOrReportedButNeverReplaced) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
               static_cast<qsizetype>(cases.size()));
+}
+
+QByteArray bytesOf(const QByteArray& nativePath) {
+    QFile f(QFile::decodeName(nativePath));
+    const int fd = ::open(nativePath.constData(), O_RDONLY);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return "(unreadable)";
+    return f.readAll();
+}
+
+void putBytes(const QByteArray& nativePath, const QByteArray& bytes) {
+    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << nativePath.toStdString();
+    ASSERT_EQ(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+// The names in a folder as the file system gives them (Qt's listing leaves out those that are not UTF-8).
+QList<QByteArray> nativeEntriesOf(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0) names << e->d_name;
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes what the test made whose names are not UTF-8, which QTemporaryDir cannot remove.
+void removeNatively(const QByteArray& path) {
+    for (const QByteArray& name : nativeEntriesOf(path)) removeNatively(path + "/" + name);
+    if (::unlink(path.constData()) != 0) ::rmdir(path.constData());
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// In a folder that takes no new file (the user may write the file but not the folder) the file
+// is rewritten in place: a write that fails part-way, here at a file-size limit, puts the old
+// contents back, so that the file is exactly as it was and the message says so truthfully.
+TEST_F(SaveAs, InAFolderThatTakesNoNewFileAFailedWriteLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        QByteArray old;
+        rlim_t limit;
+    };
+    const QByteArray fresh(300, 'n');
+    const std::vector<Case> cases = {
+        {"shorter.txt", "old contents\r\n", 40},   // the new contents would grow the file past the limit
+        {"longer.txt", QByteArray(2000, 'x'), 40},  // the new contents overwrite part of the old ones first
+        {"at-limit.txt", QByteArray(2000, 'y'), 0},
+    };
+    const QString folder = dir.filePath("closed");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Case& c : cases) putBytes(QFile::encodeName(folder + "/" + c.name), c.old);
+    NoNewFiles closed(folder);
+    if (!closed.whyNot().isEmpty()) GTEST_SKIP() << closed.whyNot().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/" + c.name;
+        const auto failure = writeWithSizeLimit(path, fresh, c.limit);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->reason, strerror(EFBIG));
+        EXPECT_TRUE(failure->fileThere);
+        EXPECT_TRUE(failure->fileKept);
+        EXPECT_EQ(bytesOf(QFile::encodeName(path)), c.old);
+    }
+    // Without a limit the same file is replaced whole, and keeps its permission bits.
+    const QString path = folder + "/longer.txt";
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    EXPECT_FALSE(writeWithSizeLimit(path, fresh, RLIM_INFINITY).has_value());
+    EXPECT_EQ(bytesOf(QFile::encodeName(path)), fresh);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(entriesOf(folder), QStringList({"at-limit.txt", "longer.txt", "shorter.txt"}));
+}
+
+// A full disk, whether the folder takes a new file or only the file itself may be written.
+TEST_F(SaveAs, AFullDiskLeavesTheOldFileAsItWas) {
+    SmallDisk disk(dir.filePath("disk"), 64 * 1024);
+    if (!disk.whyNot().isEmpty()) GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString writable = dir.filePath("disk/open"), closed = dir.filePath("disk/closed");
+    for (const QString& folder : {writable, closed}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        putBytes(QFile::encodeName(folder + "/results.txt"), "old contents\r\n");
+    }
+    disk.fill();
+    NoNewFiles noNewFiles(closed);
+    if (!noNewFiles.whyNot().isEmpty()) GTEST_SKIP() << noNewFiles.whyNot().toStdString();
+    for (const QString& folder : {writable, closed}) {
+        SCOPED_TRACE(folder.toStdString());
+        const auto failure = writeResultFile(folder + "/results.txt", QByteArray(20000, 'n'));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->reason, strerror(ENOSPC));
+        EXPECT_TRUE(failure->fileKept);
+        EXPECT_EQ(bytesOf(QFile::encodeName(folder + "/results.txt")), "old contents\r\n");
+        EXPECT_EQ(entriesOf(folder), QStringList({"results.txt"}));
+    }
+
+    // What the window says of it.
+    ChildWindow* util = open("Util");
+    script.saveNames.push_back(writable + "/results.txt");
+    util->saveAs();
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + writable + "/results.txt\": " +
+                                           strerror(ENOSPC) + ".\nThe file there was left as it was.");
+}
+
+// A name read from the file system whose bytes are not UTF-8 reaches the program with
+// replacement characters in it: Save As replaces the file of that name, never a look-alike.
+TEST_F(SaveAs, AFileWhoseNameIsNotUtf8IsItselfReplaced) {
+    struct Case {
+        QByteArray folder, file;
+    };
+    const std::vector<Case> cases = {{"", "caf\xe9.txt"}, {"d\xe9j\xe0", "r\xe9sultats"}, {"\xff", "plain.txt"}};
+    ChildWindow* util = open("Util");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QByteArray folder = QFile::encodeName(dir.path()) + (c.folder.isEmpty() ? "" : "/" + c.folder);
+        ::mkdir(folder.constData(), 0755);
+        const QByteArray native = folder + "/" + c.file;
+        putBytes(native, "old contents\r\n");
+        const QString shown = QFile::decodeName(native);
+        ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+        script.messages.clear();
+        script.saveNames.push_back(shown);
+        util->saveAs();
+        EXPECT_TRUE(script.messages.empty()) << (script.messages.empty() ? "" : script.messages[0].text.toStdString());
+        EXPECT_TRUE(bytesOf(native).startsWith("Sine:  \r\n"));
+        EXPECT_EQ(nativeEntriesOf(folder), QList<QByteArray>({c.file}));  // no look-alike beside it
+        removeNatively(c.folder.isEmpty() ? native : folder);
+    }
+}
+
+TEST_F(SaveAs, NamesThatReadAlikeAreNotGuessedBetween) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const char* file : {"/caf\xe9.txt", "/caf\xe8.txt"}) putBytes(folder + file, "old contents\r\n");
+    ChildWindow* util = open("Util");
+    const QString shown = QFile::decodeName(folder + "/caf\xe9.txt");
+    script.saveNames.push_back(shown);
+    util->saveAs();
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + shown +
+                                           "\": More than one file in its folder has a name that reads so.\n"
+                                           "The file there was left as it was.");
+    for (const char* file : {"/caf\xe9.txt", "/caf\xe8.txt"}) EXPECT_EQ(bytesOf(folder + file), "old contents\r\n");
+    EXPECT_EQ(nativeEntriesOf(folder).size(), 2);
+    for (const char* file : {"/caf\xe9.txt", "/caf\xe8.txt"}) removeNatively(folder + file);
 }
 
 }  // namespace

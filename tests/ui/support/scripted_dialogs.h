@@ -41,6 +41,7 @@ public:
     std::vector<AskedInput> asked;
     std::vector<QString> saveFilters, saveOffered;
     int printDialogs = 0;
+    std::vector<QString> jobNames;  // one per print dialog
     std::vector<PrintedImage> images;  // one per printed copy
     std::vector<QStringList> documents;
     std::vector<Message> messages;
@@ -65,8 +66,9 @@ public:
         saveNames.pop_front();
         return answer;
     }
-    std::optional<int> printDialog(QWidget*) override {
+    std::optional<int> printDialog(QWidget*, const QString& jobName) override {
         ++printDialogs;
+        jobNames.push_back(jobName);
         if (copies.empty()) return std::nullopt;
         auto answer = copies.front();
         copies.pop_front();

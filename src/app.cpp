@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "allwindows.h"
+#include "shell/endsignals.h"
 #include "shell/frame.h"
 #include "shell/icon.h"
 #include "shell/nosettings.h"
@@ -51,15 +52,22 @@ std::optional<int> answerArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
+    calcora::catchEndSignals();
     calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
     QApplication::setWindowIcon(calcora::calcoraIcon());          // also on the desktop's own dialogs
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
+    calcora::quitOnEndSignals();
     calcora::registerAllWindows();
     calcora::MainFrame* frame = calcora::startUp();
-    const int code = QApplication::exec();
+    // A signal during the splash ends the program before its main loop runs.
+    const int code = calcora::endSignal() ? 0 : QApplication::exec();
     delete frame;
+    if (const int signal = calcora::endSignal()) {
+        calcora::removeSettingsOfThisRun();
+        calcora::endBySignal(signal);
+    }
     return code;
 }

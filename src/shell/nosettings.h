@@ -10,4 +10,7 @@ namespace calcora {
 // Call once, before anything reads or writes settings.
 void keepSettingsForThisRunOnly();
 
+// Removes that folder now, for a program that ends without returning from main (by a signal).
+void removeSettingsOfThisRun();
+
 }  // namespace calcora

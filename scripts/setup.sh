@@ -20,6 +20,7 @@ if [[ $need == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    openbox xdotool  # Calcora on a virtual desktop, ended each way (tests/program/ends.sh)
     desktop-file-utils appstream man-db lintian
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
   )

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Calcora: the command-line options, then the application object and the splash, which opens the frame.
+// Calcora: the command-line options and the display, then the application object and the splash, which opens
+// the frame.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "allwindows.h"
@@ -48,10 +50,24 @@ std::optional<int> answerArguments(int argc, char** argv) {
     return 2;
 }
 
+// Qt would abort without a display to connect to; a platform named in QT_QPA_PLATFORM (offscreen,
+// vnc, ...) is left to Qt.
+bool hasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
+    if (!hasDisplay()) {
+        std::fputs("calcora: there is no display to show Calcora on; start it from the menu or a terminal of a "
+                   "desktop session.\n",
+                   stderr);
+        return 1;
+    }
     calcora::catchEndSignals();
     calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);

@@ -24,9 +24,10 @@ desktop)
   install_tree
   entry=$root/share/applications/$id.desktop
   out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
-  grep -E '(error|warning):' <<<"$out" && fail "desktop-file-validate warns"
+  [[ -z $out ]] || fail "desktop-file-validate reports: $out"
   grep -qx 'Exec=calcora' "$entry" || fail "the entry does not start calcora"
-  grep -qx 'Categories=Education;Science;Math;' "$entry" || fail "categories"
+  # One main category, so that the menu shows the entry once.
+  grep -qx 'Categories=Education;Math;Chemistry;Physics;' "$entry" || fail "categories"
   grep -qx "Icon=$id" "$entry" || fail "icon name"
   [[ -x $root/bin/calcora ]] || fail "no program in bin/"
   [[ -s $root/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"

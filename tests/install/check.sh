@@ -43,13 +43,12 @@ metainfo)
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not name the desktop entry"
   grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release $version"
-  # Every screenshot is a picture of docs/, published under CALCORA_SCREENSHOTS.
-  shots=$(sed -n 's|.*<image type="source">\(.*\)</image>.*|\1|p' "$root/share/metainfo/$id.metainfo.xml")
-  [[ -n $shots ]] || fail "no screenshots"
-  for url in $shots; do
-    [[ $url == "$CALCORA_SCREENSHOTS"/* ]] || fail "$url is not under $CALCORA_SCREENSHOTS"
-    [[ -f $CALCORA_SOURCE/docs/${url#"$CALCORA_SCREENSHOTS"/} ]] || fail "$url is no picture of docs/"
-  done
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no project licence"
+  grep -q '<metadata_license>CC0-1.0</metadata_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's own licence is not CC0-1.0"
+  # Calcora has no web page or mailbox: the metainfo names no address to check on the network.
+  ! grep -Eq '://|@' "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo names an address"
   ;;
 man)
   install_tree

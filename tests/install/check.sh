@@ -94,6 +94,17 @@ package)
   for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
     grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
   done
+  # The copyright file carries Calcora's licence and the whole licence of the font compiled into it.
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/calcora/copyright >"$tmp/copyright"
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$tmp/copyright" ||
+    fail "the copyright file is not machine-readable"
+  for licence in GPL-3.0-or-later OFL-1.1; do
+    grep -qx "License: $licence" "$tmp/copyright" || fail "the copyright file has no licence $licence"
+  done
+  grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$tmp/copyright" && grep -q 'DEALINGS IN THE FONT SOFTWARE' "$tmp/copyright" ||
+    fail "the copyright file lacks the text of the font's licence"
+  # Calcora has no web page.
+  [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package names a homepage: $(dpkg-deb -f "$deb" Homepage)"
   lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
   ;;
 *)

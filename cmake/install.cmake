@@ -8,6 +8,12 @@ set(CALCORA_MAINTAINER "Local build <local-build@build.invalid>" CACHE STRING
   "The Debian package's maintainer, as Name <address>")
 
 install(TARGETS calcora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program also loses its .comment section (the compiler's name), as Debian's own strip does it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calcora\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES data/org.calcora.Calcora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(data/org.calcora.Calcora.metainfo.xml.in org.calcora.Calcora.metainfo.xml @ONLY)

@@ -22,6 +22,7 @@ if [[ $need == test ]]; then
     xvfb xauth
     openbox xdotool  # Calcora on a virtual desktop, ended each way (tests/program/ends.sh)
     desktop-file-utils appstream man-db lintian
+    reuse  # the licence check of the tree
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
   )
 fi

@@ -19,14 +19,31 @@ trap cleanup EXIT
 fail() { echo "FAIL ($way): $*" >&2; exit 1; }
 
 mkdir -m 700 "$tmp/run" "$tmp/home" "$tmp/runtime" "$tmp/wm-home"
-# The display and its window manager, with a home of their own.
-exec {displayfd}>"$tmp/display"
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-exec {displayfd}>&-
-for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
-[[ -s $tmp/display ]] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(tr -d '\n' <"$tmp/display")
+# The display (the first free one, answering before Calcora starts) and its window manager, with a
+# home of their own.
+start_display() {
+  : >"$tmp/display"
+  exec {displayfd}>"$tmp/display"
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec {displayfd}>&-
+  for _ in $(seq 100); do (($(wc -l <"$tmp/display"))) && break; sleep 0.1; done
+  DISPLAY=:$(tr -d '\n' <"$tmp/display")
+  for _ in $(seq 50); do
+    DISPLAY=$DISPLAY xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null || true
+  return 1
+}
+for attempt in 1 2 3; do
+  start_display && break
+  echo "display $DISPLAY did not answer (attempt $attempt): $(cat "$tmp/xvfb.log")" >&2
+  ((attempt < 3)) || fail "no display"
+done
+pids+=("$xvfb")
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 HOME=$tmp/wm-home openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)

@@ -55,10 +55,11 @@ man)
   page=$root/share/man/man1/calcora.1.gz
   text=$(MANWIDTH=80 man --warnings -l "$page" 2>"$tmp/warnings") || fail "man -l"
   [[ ! -s $tmp/warnings ]] || fail "man warns: $(cat "$tmp/warnings")"
-  for heading in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS; do
+  for heading in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS "EXIT STATUS" FILES AUTHORS COPYRIGHT "SEE ALSO"; do
     grep -q "^$heading" <<<"$text" || fail "the page has no $heading"
   done
   grep -q -- '--version' <<<"$text" || fail "the page does not tell --version"
+  grep -q 'GPL-3.0-or-later' <<<"$text" || fail "the page does not name the licence"
   ;;
 options)
   install_tree

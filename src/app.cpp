@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "allwindows.h"
 #include "shell/endsignals.h"
@@ -50,11 +52,27 @@ std::optional<int> answerArguments(int argc, char** argv) {
     return 2;
 }
 
-// Qt would abort without a display to connect to; a platform named in QT_QPA_PLATFORM (offscreen,
-// vnc, ...) is left to Qt.
+// Qt would abort without a display to connect to. Of the platforms QT_QPA_PLATFORM names (tried in
+// turn), xcb needs DISPLAY and wayland WAYLAND_DISPLAY; any other (offscreen, vnc, ...) is left to Qt.
 bool hasDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* value = std::getenv(variable); value && *value) return true;
+    const auto given = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    const bool x11 = given("DISPLAY"), wayland = given("WAYLAND_DISPLAY");
+    const char* platforms = std::getenv("QT_QPA_PLATFORM");
+    if (!platforms || !*platforms) return x11 || wayland;
+    std::istringstream list(platforms);
+    for (std::string platform; std::getline(list, platform, ';');) {
+        platform = platform.substr(0, platform.find(':'));  // without its options
+        if (platform == "xcb") {
+            if (x11) return true;
+        } else if (platform.starts_with("wayland")) {
+            if (wayland) return true;
+        } else {
+            return true;
+        }
+    }
     return false;
 }
 

@@ -68,12 +68,15 @@ options)
   [[ $(bare "$program" -v) == "Calcora $version" ]] || fail "-v"
   help=$(bare "$program" --help) || fail "--help status"
   grep -q -- '--version' <<<"$help" || fail "--help does not list --version"
-  # Without a display: one line that says so and how to start it, status 1, no abort of Qt's.
-  status=0
-  bare "$program" >"$tmp/out" 2>"$tmp/err" || status=$?
-  ((status == 1)) || fail "without a display calcora ends with status $status, not 1: $(cat "$tmp/err")"
-  [[ ! -s $tmp/out && $(wc -l <"$tmp/err") -eq 1 ]] || fail "without a display, not one line: $(cat "$tmp/out" "$tmp/err")"
-  grep -q "no display.*desktop" "$tmp/err" || fail "without a display calcora says: $(cat "$tmp/err")"
+  # Without a display (also with a platform named that needs one): one line that says so and how to
+  # start it, status 1, no abort of Qt's.
+  for platform in "" xcb "wayland;xcb"; do
+    status=0
+    bare env ${platform:+QT_QPA_PLATFORM="$platform"} "$program" >"$tmp/out" 2>"$tmp/err" || status=$?
+    ((status == 1)) || fail "without a display ($platform) calcora ends with status $status, not 1: $(cat "$tmp/err")"
+    [[ ! -s $tmp/out && $(wc -l <"$tmp/err") -eq 1 ]] || fail "without a display, not one line: $(cat "$tmp/out" "$tmp/err")"
+    grep -q "no display.*desktop" "$tmp/err" || fail "without a display calcora says: $(cat "$tmp/err")"
+  done
   for wrong in --bogus -platform stray; do
     status=0
     bare "$program" "$wrong" >"$tmp/out" 2>"$tmp/err" || status=$?

@@ -33,7 +33,12 @@ void catchEndSignals() {
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
+    // A signal ignored by whoever started Calcora (nohup ignores SIGHUP) stays ignored.
+    for (const int signal : kEndSignals) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 void quitOnEndSignals() {

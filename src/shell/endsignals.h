@@ -8,7 +8,8 @@
 namespace calcora {
 
 // Call once, before anything that must be cleaned up exists: from then on these signals are only
-// noted (a byte written to a socket pair, all a signal handler may safely do).
+// noted (a byte written to a socket pair, all a signal handler may safely do). A signal that was
+// ignored when Calcora started (nohup) stays ignored.
 void catchEndSignals();
 
 // Call once the application object exists: a noted signal, also one noted before, ends the event

@@ -5,7 +5,8 @@
 # folder, home and runtime folder of its own, ends it one way and checks how it ended and that it
 # left nothing behind.
 #   tests/program/ends.sh PROGRAM WAY    WAY: exit (the "Exit" button), close (the window manager
-#                                        closes the frame, Alt+F4), SIGTERM, SIGHUP, SIGINT
+#                                        closes the frame, Alt+F4), SIGTERM, SIGHUP, SIGINT, nohup
+#                                        (started with SIGHUP ignored: survives it, then SIGTERM)
 set -euo pipefail
 program=$1 way=$2
 tmp=$(mktemp -d)
@@ -50,8 +51,12 @@ pids+=($!)
 
 # The session bus named is not there: with none named, D-Bus would start one of its own for the
 # display (autolaunch), which writes into the home; a desktop session names its own.
-HOME=$tmp/home TMPDIR=$tmp/run XDG_RUNTIME_DIR=$tmp/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-bus \
-  "$program" >"$tmp/out" 2>&1 &
+# nohup: started with SIGHUP ignored, which stays ignored.
+(
+  [[ $way == nohup ]] && trap '' HUP
+  HOME=$tmp/home TMPDIR=$tmp/run XDG_RUNTIME_DIR=$tmp/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-bus \
+    exec "$program" >"$tmp/out" 2>&1
+) &
 calcora=$!
 # The frame, once shown (searched for again while the splash comes and goes).
 frame=
@@ -72,6 +77,13 @@ exit)
   xdotool windowactivate --sync "$frame" key --delay 100 Tab Tab space
   ;;
 close) xdotool windowactivate --sync "$frame" key alt+F4 ;;
+nohup)
+  kill -s HUP "$calcora"
+  sleep 1
+  kill -0 "$calcora" 2>/dev/null || fail "Calcora started with SIGHUP ignored ended by SIGHUP"
+  kill -s TERM "$calcora"
+  expected=$((128 + $(kill -l TERM)))
+  ;;
 SIGTERM | SIGHUP | SIGINT)
   kill -s "${way#SIG}" "$calcora"
   expected=$((128 + $(kill -l "${way#SIG}")))

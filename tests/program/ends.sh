@@ -51,12 +51,12 @@ pids+=($!)
 
 # The session bus named is not there: with none named, D-Bus would start one of its own for the
 # display (autolaunch), which writes into the home; a desktop session names its own.
-# nohup: started with SIGHUP ignored, which stays ignored.
-(
-  [[ $way == nohup ]] && trap '' HUP
-  HOME=$tmp/home TMPDIR=$tmp/run XDG_RUNTIME_DIR=$tmp/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-bus \
-    exec "$program" >"$tmp/out" 2>&1
-) &
+# The end signals as a desktop starts a program: at their default action, whatever this script
+# inherited (a background job of a script ignores SIGINT); for nohup, SIGHUP ignored.
+signals=(--default-signal=HUP,INT,TERM)
+[[ $way == nohup ]] && signals+=(--ignore-signal=HUP)
+env "${signals[@]}" HOME="$tmp/home" TMPDIR="$tmp/run" XDG_RUNTIME_DIR="$tmp/runtime" \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus" "$program" >"$tmp/out" 2>&1 &
 calcora=$!
 # The frame, once shown (searched for again while the splash comes and goes).
 frame=

@@ -2,12 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, and the Debian package CPack makes of it.
 
-set(CALCORA_HOMEPAGE "https://calcora.org" CACHE STRING "Calcora's web page, named in the AppStream metainfo")
-set(CALCORA_SCREENSHOTS "${CALCORA_HOMEPAGE}/screenshots" CACHE STRING
-  "Where the pictures of docs/ are published, for the AppStream metainfo")
-set(CALCORA_MAINTAINER "The Calcora developers <calcora@calcora.org>" CACHE STRING "The package's maintainer")
+# The package's Maintainer (and the changelog's signature): whoever builds a package to hand on names
+# themselves here; the default says that the package is a local build of nobody's.
+set(CALCORA_MAINTAINER "Local build <local-build@build.invalid>" CACHE STRING
+  "The Debian package's maintainer, as Name <address>")
 
 install(TARGETS calcora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program also loses its .comment section (the compiler's name), as Debian's own strip does it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calcora\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES data/org.calcora.Calcora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(data/org.calcora.Calcora.metainfo.xml.in org.calcora.Calcora.metainfo.xml @ONLY)
@@ -65,7 +71,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CALCORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -21,7 +21,9 @@ if [[ $need == test ]]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     adwaita-qt6  # a desktop style the look tests draw the windows under as well
+    openbox xdotool  # Calcora on a virtual desktop, ended each way (tests/program/ends.sh)
     desktop-file-utils appstream man-db lintian
+    reuse  # the licence check of the tree
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
     bodr units python3-periodictable  # the references the data is cross-checked against
     # Printing is tested against a print service of the tests' own, with a PDF queue (cups-pdf);

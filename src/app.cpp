@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Calcora: the command-line options, then the application object and the splash, which opens the frame.
+// Calcora: the command-line options and the display, then the application object and the splash, which opens
+// the frame.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "allwindows.h"
+#include "shell/endsignals.h"
 #include "shell/frame.h"
 #include "shell/icon.h"
 #include "shell/nosettings.h"
@@ -47,19 +52,56 @@ std::optional<int> answerArguments(int argc, char** argv) {
     return 2;
 }
 
+// Qt would abort without a display to connect to. Of the platforms QT_QPA_PLATFORM names (tried in
+// turn), xcb needs DISPLAY and wayland WAYLAND_DISPLAY; any other (offscreen, vnc, ...) is left to Qt.
+bool hasDisplay() {
+    const auto given = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    const bool x11 = given("DISPLAY"), wayland = given("WAYLAND_DISPLAY");
+    const char* platforms = std::getenv("QT_QPA_PLATFORM");
+    if (!platforms || !*platforms) return x11 || wayland;
+    std::istringstream list(platforms);
+    for (std::string platform; std::getline(list, platform, ';');) {
+        platform = platform.substr(0, platform.find(':'));  // without its options
+        if (platform == "xcb") {
+            if (x11) return true;
+        } else if (platform.starts_with("wayland")) {
+            if (wayland) return true;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
+    if (!hasDisplay()) {
+        std::fputs("calcora: there is no display to show Calcora on; start it from the menu or a terminal of a "
+                   "desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    calcora::catchEndSignals();
     calcora::keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
     QApplication::setWindowIcon(calcora::calcoraIcon());          // also on the desktop's own dialogs
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
+    calcora::quitOnEndSignals();
     calcora::registerAllWindows();
     calcora::MainFrame* frame = calcora::startUp();
-    const int code = QApplication::exec();
+    // A signal during the splash ends the program before its main loop runs.
+    const int code = calcora::endSignal() ? 0 : QApplication::exec();
     delete frame;
+    if (const int signal = calcora::endSignal()) {
+        calcora::removeSettingsOfThisRun();
+        calcora::endBySignal(signal);
+    }
     return code;
 }

@@ -11,6 +11,15 @@
 namespace calcora {
 namespace {
 
+// Its own table: GCC 12 at -O3 (Release) takes this print set, written inside kUtil, for a member
+// that may be destroyed uninitialised (-Wmaybe-uninitialized) on the path where a later member
+// throws during static initialisation.
+const PrintSet kUtilPrintSet{
+    .hidden = {"Command2", "Text1"},
+    .blackLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label10", "Label11",
+                    "Label12", "Label13", "Label14", "Label16", "Label17", "Label18", "Label19"},
+};
+
 const FormDef kUtil{
     .name = "Util",
     .caption = "Numeric Converter",
@@ -44,12 +53,7 @@ const FormDef kUtil{
     .focus = "Text1",
     .closeControl = "Command2",
     .print = PrintStyle::Image,
-    .printSet =
-        {
-            .hidden = {"Command2", "Text1"},
-            .blackLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label10",
-                            "Label11", "Label12", "Label13", "Label14", "Label16", "Label17", "Label18", "Label19"},
-        },
+    .printSet = kUtilPrintSet,
     .exportLines =
         {
             {exportLabel("Label3"), exportLabel("Label11")},

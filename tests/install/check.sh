@@ -24,9 +24,10 @@ desktop)
   install_tree
   entry=$root/share/applications/$id.desktop
   out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
-  grep -E '(error|warning):' <<<"$out" && fail "desktop-file-validate warns"
+  [[ -z $out ]] || fail "desktop-file-validate reports: $out"
   grep -qx 'Exec=calcora' "$entry" || fail "the entry does not start calcora"
-  grep -qx 'Categories=Education;Science;Math;' "$entry" || fail "categories"
+  # One main category, so that the menu shows the entry once.
+  grep -qx 'Categories=Education;Math;Chemistry;Physics;' "$entry" || fail "categories"
   grep -qx "Icon=$id" "$entry" || fail "icon name"
   [[ -x $root/bin/calcora ]] || fail "no program in bin/"
   [[ -s $root/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
@@ -42,23 +43,23 @@ metainfo)
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not name the desktop entry"
   grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "release $version"
-  # Every screenshot is a picture of docs/, published under CALCORA_SCREENSHOTS.
-  shots=$(sed -n 's|.*<image type="source">\(.*\)</image>.*|\1|p' "$root/share/metainfo/$id.metainfo.xml")
-  [[ -n $shots ]] || fail "no screenshots"
-  for url in $shots; do
-    [[ $url == "$CALCORA_SCREENSHOTS"/* ]] || fail "$url is not under $CALCORA_SCREENSHOTS"
-    [[ -f $CALCORA_SOURCE/docs/${url#"$CALCORA_SCREENSHOTS"/} ]] || fail "$url is no picture of docs/"
-  done
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no project licence"
+  grep -q '<metadata_license>CC0-1.0</metadata_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's own licence is not CC0-1.0"
+  # Calcora has no web page or mailbox: the metainfo names no address to check on the network.
+  ! grep -Eq '://|@' "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo names an address"
   ;;
 man)
   install_tree
   page=$root/share/man/man1/calcora.1.gz
   text=$(MANWIDTH=80 man --warnings -l "$page" 2>"$tmp/warnings") || fail "man -l"
   [[ ! -s $tmp/warnings ]] || fail "man warns: $(cat "$tmp/warnings")"
-  for heading in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS; do
+  for heading in NAME SYNOPSIS DESCRIPTION WINDOWS KEYS OPTIONS "EXIT STATUS" FILES AUTHORS COPYRIGHT "SEE ALSO"; do
     grep -q "^$heading" <<<"$text" || fail "the page has no $heading"
   done
   grep -q -- '--version' <<<"$text" || fail "the page does not tell --version"
+  grep -q 'GPL-3.0-or-later' <<<"$text" || fail "the page does not name the licence"
   ;;
 options)
   install_tree
@@ -67,6 +68,15 @@ options)
   [[ $(bare "$program" -v) == "Calcora $version" ]] || fail "-v"
   help=$(bare "$program" --help) || fail "--help status"
   grep -q -- '--version' <<<"$help" || fail "--help does not list --version"
+  # Without a display (also with a platform named that needs one): one line that says so and how to
+  # start it, status 1, no abort of Qt's.
+  for platform in "" xcb "wayland;xcb"; do
+    status=0
+    bare env ${platform:+QT_QPA_PLATFORM="$platform"} "$program" >"$tmp/out" 2>"$tmp/err" || status=$?
+    ((status == 1)) || fail "without a display ($platform) calcora ends with status $status, not 1: $(cat "$tmp/err")"
+    [[ ! -s $tmp/out && $(wc -l <"$tmp/err") -eq 1 ]] || fail "without a display, not one line: $(cat "$tmp/out" "$tmp/err")"
+    grep -q "no display.*desktop" "$tmp/err" || fail "without a display calcora says: $(cat "$tmp/err")"
+  done
   for wrong in --bogus -platform stray; do
     status=0
     bare "$program" "$wrong" >"$tmp/out" 2>"$tmp/err" || status=$?
@@ -88,7 +98,28 @@ package)
   for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
     grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
   done
-  lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
+  # The copyright file carries Calcora's licence and the whole licence of the font compiled into it.
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/calcora/copyright >"$tmp/copyright"
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$tmp/copyright" ||
+    fail "the copyright file is not machine-readable"
+  for licence in GPL-3.0-or-later OFL-1.1; do
+    grep -qx "License: $licence" "$tmp/copyright" || fail "the copyright file has no licence $licence"
+  done
+  grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$tmp/copyright" && grep -q 'DEALINGS IN THE FONT SOFTWARE' "$tmp/copyright" ||
+    fail "the copyright file lacks the text of the font's licence"
+  # Calcora has no web page.
+  [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package names a homepage: $(dpkg-deb -f "$deb" Homepage)"
+  # Every tag lintian has, the pedantic and informational ones too, but the spelling "Millenium" the
+  # Time table's unit carries and, for a build without Debian's hardening flags (not scripts/package.sh's),
+  # the tags that say so. Lintian keeps its temporary files in a folder of the check's.
+  mkdir "$tmp/lintian-tmp"
+  TMPDIR=$tmp/lintian-tmp lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
+    --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
+  allowed='^I: calcora: spelling-error-in-binary Millenium Millennium \[usr/bin/calcora\]$'
+  grep -q -- -D_FORTIFY_SOURCE "$build/CMakeCache.txt" ||
+    allowed+='|^I: calcora: hardening-no-(fortify-functions|bindnow) \[usr/bin/calcora\]$'
+  tags=$(grep -E '^[EWIPXO]: ' "$tmp/lintian" | grep -Ev "$allowed" || true)
+  [[ -z $tags ]] || fail "lintian: $tags"
   ;;
 *)
   fail "no check $check"

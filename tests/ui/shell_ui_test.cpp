@@ -446,8 +446,33 @@ TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
         old.close();
         EXPECT_EQ(statOf(path).st_mode & 07777, mode);
         ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " +
-                                               (geteuid() == 0 ? QString("The file is read-only") : strerror(EACCES)) +
+        EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path +
+                                               "\": The file is read-only.\nThe file there was left as it was.");
+    }
+}
+
+// A file its group may write but its owner may not: refused with the system's reason to the owner,
+// written by the superuser, who may write any file that has a write permission at all.
+TEST_F(SaveAs, AFileOnlyItsGroupMayWriteIsRefusedToItsOwnerButNotToTheSuperuser) {
+    const QString path = dir.filePath("group-writable");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents\r\n");
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0464), 0);
+    ChildWindow* util = open("Util");
+    script.saveNames.push_back(path);
+    util->saveAs();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray now = old.readAll();
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0464u);
+    if (geteuid() == 0) {
+        EXPECT_TRUE(now.startsWith("Sine:  \r\n")) << now.toStdString();
+        EXPECT_TRUE(script.messages.empty());
+    } else {
+        EXPECT_EQ(now, "old contents\r\n");
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " + strerror(EACCES) +
                                                ".\nThe file there was left as it was.");
     }
 }

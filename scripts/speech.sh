@@ -62,8 +62,9 @@ check() {  # flow, what, whether
   if [[ $3 == yes ]]; then echo "ok    $1: $2"; else echo "FAIL  $1: $2"; failures=$((failures + 1)); fi
 }
 said() { grep -c -F -- "$2" "$work/$1.txt" || true; }
-# The notification is the flow's last utterance: nothing said after it cuts it short.
-last() { [[ $(tail -n 1 "$work/$1.txt") == *"$2"* ]] && echo yes || echo no; }
+# The notification is the flow's last utterance: nothing said after it cuts it short (but Orca's
+# own "Screen reader off." as it is stopped at the end of the flow).
+last() { [[ $(grep -v -F "Screen reader off." "$work/$1.txt" | tail -n 1) == *"$2"* ]] && echo yes || echo no; }
 
 for flow in converter table formula element; do
   echo "== $flow: what Orca said"

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -48,6 +49,16 @@ ElementCard::ElementCard() : Form(kCard) {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();
+    // The card is a white surface on any desktop; on a dark one its Close takes the style's light
+    // colours too, so that the button and its focus ring read on white as they do on a light desktop.
+    if (p.color(QPalette::Window).lightness() < 128) {
+        const QPalette light = style()->standardPalette();
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+                                         QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight,
+                                         QPalette::HighlightedText})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(group, role, light.color(group, role));
+    }
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);

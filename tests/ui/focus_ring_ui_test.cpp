@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <QPainter>
 
+#include "elements/n.h"
 #include "shell/core/contrast.h"
 #include "shell/focusring.h"
 #include "support/fixture.h"
@@ -185,6 +186,16 @@ TEST_F(FocusRing, EveryKindOfControlShowsItsRing) {
             w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
             if (std::string(form) != "Main") w->close();
         }
+        // The element card's Close, on the card's white surface.
+        open("Per")->button("Command1")->click();
+        ElementCard* card = loadedCard();
+        ASSERT_NE(card, nullptr);
+        SCOPED_TRACE("n Command1");
+        QWidget* close = card->control("Command1");
+        card->activateWindow();
+        close->setFocus(Qt::TabFocusReason);
+        checkRing(close);
+        card->close();
     }
 }
 

@@ -30,14 +30,8 @@ namespace {
 
 constexpr int kRepeats = 15;
 
-// Every window a user can open, the main menu window first.
-const char* const kWindows[] = {"Main",  "Conv1", "Formum",    "Util",       "Linear",     "Linear1", "Weight",  "Weight1",
-                                "Temp",  "Temp1", "different", "different1", "different2", "Liquid",  "Liquid1", "Tim",
-                                "Tim1",  "Area",  "Perimeter", "Volume",     "Price",      "Circl",   "SciForm", "Sine",
-                                "Per"};
-
 void closeAll() {
-    for (const char* name : kWindows)
+    for (const std::string& name : registeredForms())
         if (ChildWindow* w = findWindow(name)) w->close();
     bench::settle();
 }
@@ -74,7 +68,7 @@ int startupMode() {
 }
 
 void measureOpening(MainFrame* frame) {
-    for (const char* name : kWindows) {
+    for (const std::string& name : registeredForms()) {
         closeAll();
         std::vector<double> times;
         int controls = 0;
@@ -87,8 +81,8 @@ void measureOpening(MainFrame* frame) {
             w->close();
             bench::settle();
         }
-        std::printf("window %s %d %d %d\n", name, controls, size.width(), size.height());
-        figure(QString("open_%1_ms").arg(name), bench::median(times));
+        std::printf("window %s %d %d %d\n", name.c_str(), controls, size.width(), size.height());
+        figure(QString("open_%1_ms").arg(QString::fromStdString(name)), bench::median(times));
     }
 }
 
@@ -177,7 +171,7 @@ int soakMode(int cycles) {
     frame->showMaximized();
     bench::settle();
     // BENCH_SOAK_WINDOWS=Util,Per soaks those windows alone (to find which of them grows).
-    std::vector<std::string> names(std::begin(kWindows), std::end(kWindows));
+    std::vector<std::string> names = registeredForms();
     if (const QString only = qEnvironmentVariable("BENCH_SOAK_WINDOWS"); !only.isEmpty()) {
         names.clear();
         for (const QString& n : only.split(',')) names.push_back(n.toStdString());

@@ -5,7 +5,6 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <deque>
 
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
@@ -19,8 +18,8 @@ constexpr int kRowPitch = 240, kRowHeight = 255;
 
 void addHeading(std::vector<ControlDef>& out, const UnitSection& s) {
     if (s.heading.label.empty()) return;
-    out.push_back({Kind::Label, s.heading.label, s.heading.caption, s.frame.left + 360, s.frame.top - 120,
-                   s.heading.width, kRowHeight});
+    out.push_back({Kind::Label, std::string(s.heading.label), std::string(s.heading.caption), s.frame.left + 360,
+                   s.frame.top - 120, s.heading.width, kRowHeight});
 }
 
 // Unit labels (1215 wide) and unit value labels (1935 wide).
@@ -28,8 +27,9 @@ void addUnitRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back({Kind::Label, r.unitLabel, r.caption, s.frame.left + 120, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, r.valueLabel, "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
+        out.push_back(
+            {Kind::Label, std::string(r.unitLabel), std::string(r.caption), s.frame.left + 120, top, 1215, kRowHeight});
+        out.push_back({Kind::Label, std::string(r.valueLabel), "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
         top += kRowPitch;
     }
 }
@@ -39,7 +39,8 @@ void addOptionRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back({Kind::Option, r.option, r.optionCaption, s.frame.left + 120, top, 1335, kRowHeight});
+        out.push_back({Kind::Option, std::string(r.option), std::string(r.optionCaption), s.frame.left + 120, top, 1335,
+                       kRowHeight});
         top += kRowPitch;
     }
 }
@@ -52,12 +53,6 @@ std::string_view unitName(const UnitRow& row) {
     std::string_view name = row.optionCaption;
     if (name.ends_with(':')) name.remove_suffix(1);
     return name;
-}
-
-// Forms built at registration, kept for the program's life (windows refer to them).
-const FormDef& kept(FormDef def) {
-    static std::deque<FormDef> forms;
-    return forms.emplace_back(std::move(def));
 }
 
 }  // namespace
@@ -86,17 +81,19 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     for (const TablePart& part : def.parts) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
-        form.controls.push_back({Kind::Button, b.name, "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
+        form.controls.push_back(
+            {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
             addFrame(form.lines, s);
-            for (const UnitRow& r : s.rows) form.captions.push_back({r.valueLabel, r.unitLabel});
+            for (const UnitRow& r : s.rows)
+                form.captions.push_back({std::string(r.valueLabel), std::string(r.unitLabel)});
             if (def.exportLines.empty()) {
                 if (!s.heading.exportWord.empty()) form.exportLines.push_back(exportHeading(s.heading.exportWord));
                 for (ExportLine& l : rowLines(s.rows)) form.exportLines.push_back(std::move(l));
             }
         }
-        form.printSet.hidden.push_back(b.name);
+        form.printSet.hidden.emplace_back(b.name);
     }
     form.controls.push_back({Kind::Button, "Command1", "Close", def.closeLeft, def.closeTop, 975, 375});
     // The buttons hidden in print: Close, then the entry buttons by name.
@@ -127,8 +124,8 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
 
 FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout) {
     FormDef form{
-        .name = name,
-        .caption = caption,
+        .name = std::string(name),
+        .caption = std::string(caption),
         .width = layout.width,
         .height = layout.height,
         .topEdge = true,
@@ -151,11 +148,10 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
 }
 
 void registerTableWindow(const TableWindowDef& def) {
-    const FormDef& form = kept(tableWindowForm(def));
     std::vector<EntryButton> buttons;
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
-    registerWindow(form.name, [&form, buttons] {
-        auto* w = new ChildWindow(form);
+    registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
             w->onClick(b.name, [dialog = b.dialog] { openWindow(dialog); });
@@ -177,9 +173,8 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
                  static_cast<int>(name.size()), name.data());
         return;
     }
-    const FormDef& form = kept(entryDialogForm(name, caption, layout));
-    registerWindow(form.name, [&form, target] {
-        auto* w = new ChildWindow(form);
+    registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);
             w->close();

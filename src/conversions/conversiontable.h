@@ -77,11 +77,11 @@ struct TablePart {
 // the buttons and turns every line black. Its export is, per section, a heading line and
 // one line per row, unless exportLines gives it.
 struct TableWindowDef {
-    std::string_view name, caption;
+    std::string name, caption;
     int width, height;
     std::vector<TablePart> parts;
     int closeLeft, closeTop;
-    std::vector<std::string_view> blackLabels;
+    std::vector<std::string> blackLabels;
     std::vector<ExportLine> exportLines = {};
     // Controls that stand off their column: {name, left edge}.
     std::vector<std::pair<std::string_view, int>> moved = {};
@@ -93,7 +93,7 @@ struct EntryDialogLayout {
     int width, height;
     std::vector<UnitSection> sections;
     int buttonsTop, cancelLeft;
-    std::vector<std::string_view> tabOrder = {};
+    std::vector<std::string> tabOrder = {};
     int textWidth = 975;  // Text1, at left 1200
 };
 

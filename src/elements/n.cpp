@@ -18,17 +18,19 @@ namespace {
 
 constexpr int kLeft = 1095, kTop = 1485;  // on the screen, in twips
 
-const FormDef kCard{
-    .name = "n",
-    .caption = "Table of the Elements",
-    .width = 4200,
-    .height = 4425,
-    .menus = Menus::None,
-    .controls =
-        {
-            {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
-        },
-};
+FormDef cardForm() {
+    return {
+        .name = "n",
+        .caption = "Table of the Elements",
+        .width = 4200,
+        .height = 4425,
+        .menus = Menus::None,
+        .controls =
+            {
+                {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
+            },
+    };
+}
 
 QPointer<ElementCard> card;
 
@@ -44,7 +46,7 @@ void resetCard() {
 
 }  // namespace
 
-ElementCard::ElementCard() : Form(kCard) {
+ElementCard::ElementCard() : Form(cardForm()) {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();

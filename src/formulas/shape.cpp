@@ -12,7 +12,7 @@ namespace calcora {
 namespace {
 
 // Name and value label of each input row.
-constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+constexpr std::pair<const char*, const char*> kRows[] = {
     {"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}};
 
 }  // namespace
@@ -54,8 +54,8 @@ std::vector<CaptionDef> fourRowPanelCaptions() {
     return captions;
 }
 
-void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>& records) {
-    auto label = [](std::string_view name, std::string_view caption, Place at, int width, unsigned flags) {
+void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
+    auto label = [](const char* name, const char* caption, Place at, int width, unsigned flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
     };
     std::vector<ControlDef> controls{
@@ -80,7 +80,7 @@ void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>&
                         kSansSerif825});
     controls.push_back({Kind::Button, "Command2", "Close", s.close.left, s.close.top, 975, 375, CancelButton,
                         kSansSerif825});
-    const FormDef form{
+    FormDef form{
         .name = s.name,
         .caption = s.caption,
         .width = s.width,
@@ -103,7 +103,7 @@ void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>&
             },
         .captions = fourRowPanelCaptions(),
     };
-    registerFormulaWindow(form, fourRowPanel(), records);
+    registerFormulaWindow(std::move(form), fourRowPanel(), records);
 }
 
 }  // namespace calcora

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
+#include "formulas/panel.h"
 #include "shell/core/formtable.h"
 
 namespace calcora {
@@ -39,7 +40,7 @@ struct Place {
 
 // What differs between the shape windows: size, places and drawn lines.
 struct ShapeLayout {
-    std::string_view name, caption;
+    std::string name, caption;
     int width;
     Place other, answer;  // the "Other" and "Answer" frame headings
     Place trapezoid, parallelogram, rectangle, rhombus, square, scalene, isosceles, equilateral;
@@ -49,6 +50,6 @@ struct ShapeLayout {
 };
 
 // Registers the shape window under its form name, its shape names and "Circle" running the records.
-void registerShapeWindow(const ShapeLayout& layout, const std::vector<FormulaRecord>& records);
+void registerShapeWindow(const ShapeLayout& layout, FormulaRecords records);
 
 }  // namespace calcora

@@ -91,7 +91,8 @@ private:
 
 }  // namespace
 
-ChildWindow::ChildWindow(const FormDef& def) : Form(def) {
+ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(table)) {
+    const FormDef& def = this->def();
     if (def.menus == Menus::FileAndWindow) {
         fileDialog_ = new CommonDialog(kResultFileFilter, this);
         auto* file = new QMenu(tr("&File"), this);

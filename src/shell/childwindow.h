@@ -17,7 +17,7 @@ class MainFrame;
 class ChildWindow : public Form {
     Q_OBJECT
 public:
-    explicit ChildWindow(const FormDef& def);
+    explicit ChildWindow(std::shared_ptr<const FormDef> def);
 
     QMdiSubWindow* subWindow() const;
     // The frame the window lies in, reached through its sub-window's MDI area; nullptr

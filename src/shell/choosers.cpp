@@ -19,25 +19,27 @@ struct Choice {
     On on;
 };
 
-const FormDef kConv1{
-    .name = "Conv1",
-    .caption = "Conversions",
-    .width = 2205,
-    .height = 2595,
-    .controls =
-        {
-            {Kind::Option, "Option1", "Linear Measure", 0, 0, 2055, 255},
-            {Kind::Option, "Option5", "Weight ", 0, 240, 2055, 255},
-            {Kind::Option, "Option4", "Temperature/Energy", 0, 480, 2055, 255},
-            {Kind::Option, "Option3", "2-D/3-D Measure", 0, 720, 2055, 255},
-            {Kind::Option, "Option2", "Volume", 0, 960, 2055, 255},
-            {Kind::Option, "Option7", "Numeric", 0, 1200, 2055, 255},
-            {Kind::Option, "Option6", "Time", 0, 1440, 2055, 255},
-            {Kind::Button, "Command1", "Close", 480, 1800, 1095, 375},
-        },
-    .tabOrder = {"Option1", "Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option6"},
-    .closeControl = "Command1",
-};
+FormDef conversionsForm() {
+    return {
+        .name = "Conv1",
+        .caption = "Conversions",
+        .width = 2205,
+        .height = 2595,
+        .controls =
+            {
+                {Kind::Option, "Option1", "Linear Measure", 0, 0, 2055, 255},
+                {Kind::Option, "Option5", "Weight ", 0, 240, 2055, 255},
+                {Kind::Option, "Option4", "Temperature/Energy", 0, 480, 2055, 255},
+                {Kind::Option, "Option3", "2-D/3-D Measure", 0, 720, 2055, 255},
+                {Kind::Option, "Option2", "Volume", 0, 960, 2055, 255},
+                {Kind::Option, "Option7", "Numeric", 0, 1200, 2055, 255},
+                {Kind::Option, "Option6", "Time", 0, 1440, 2055, 255},
+                {Kind::Button, "Command1", "Close", 480, 1800, 1095, 375},
+            },
+        .tabOrder = {"Option1", "Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option6"},
+        .closeControl = "Command1",
+    };
+}
 
 const std::vector<Choice> kConversions{
     {"Option1", "Linear", On::DoubleClick},    {"Option5", "Weight", On::DoubleClick},
@@ -46,25 +48,27 @@ const std::vector<Choice> kConversions{
     {"Option6", "Tim", On::DoubleClick},
 };
 
-const FormDef kFormum{
-    .name = "Formum",
-    .caption = "Formulas",
-    .width = 2385,
-    .height = 2670,
-    .controls =
-        {
-            {Kind::Option, "Option1", "Perimeter", 0, 0, 2175, 255},
-            {Kind::Option, "Option5", "Area", 0, 240, 2175, 255},
-            {Kind::Option, "Option4", "Pricing/Money", 0, 480, 2175, 255},
-            {Kind::Option, "Option3", "Sin/Cos/Tan", 0, 720, 2175, 255},
-            {Kind::Option, "Option2", "Volume", 0, 960, 2175, 255},
-            {Kind::Option, "Option7", "Circle Angles/Arcs", 0, 1200, 2175, 255},
-            {Kind::Option, "Option8", "Scientific", 0, 1440, 2295, 255},
-            {Kind::Button, "Command1", "Close", 480, 1800, 1215, 375},
-        },
-    .tabOrder = {"Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option8", "Option1"},
-    .closeControl = "Command1",
-};
+FormDef formulasForm() {
+    return {
+        .name = "Formum",
+        .caption = "Formulas",
+        .width = 2385,
+        .height = 2670,
+        .controls =
+            {
+                {Kind::Option, "Option1", "Perimeter", 0, 0, 2175, 255},
+                {Kind::Option, "Option5", "Area", 0, 240, 2175, 255},
+                {Kind::Option, "Option4", "Pricing/Money", 0, 480, 2175, 255},
+                {Kind::Option, "Option3", "Sin/Cos/Tan", 0, 720, 2175, 255},
+                {Kind::Option, "Option2", "Volume", 0, 960, 2175, 255},
+                {Kind::Option, "Option7", "Circle Angles/Arcs", 0, 1200, 2175, 255},
+                {Kind::Option, "Option8", "Scientific", 0, 1440, 2295, 255},
+                {Kind::Button, "Command1", "Close", 480, 1800, 1215, 375},
+            },
+        .tabOrder = {"Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option8", "Option1"},
+        .closeControl = "Command1",
+    };
+}
 
 const std::vector<Choice> kFormulas{
     {"Option1", "Perimeter", On::DoubleClick}, {"Option5", "Area", On::DoubleClick},
@@ -140,9 +144,9 @@ private:
 };
 
 // Opens the chosen tool and closes the chooser; a tool not built yet does nothing.
-WindowFactory chooser(const FormDef& def, const std::vector<Choice>& choices) {
-    return [&def, &choices] {
-        auto* w = new ChildWindow(def);
+WindowFactory chooser(std::vector<Choice> choices) {
+    return [choices = std::move(choices)](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
@@ -159,8 +163,8 @@ WindowFactory chooser(const FormDef& def, const std::vector<Choice>& choices) {
 }  // namespace
 
 void registerChoosers() {
-    registerWindow("Conv1", chooser(kConv1, kConversions));
-    registerWindow("Formum", chooser(kFormum, kFormulas));
+    registerWindow("Conv1", conversionsForm, chooser(kConversions));
+    registerWindow("Formum", formulasForm, chooser(kFormulas));
 }
 
 }  // namespace calcora

@@ -316,7 +316,10 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 
 }  // namespace
 
-Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
+Form::Form(FormDef def, QWidget* parent) : Form(std::make_shared<const FormDef>(std::move(def)), parent) {}
+
+Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(parent), def_(std::move(table)) {
+    const FormDef& def = *def_;
     setObjectName(toQString(def.name));
     setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
@@ -444,8 +447,8 @@ void Form::onChange(std::string_view name, std::function<void(const QString&)> h
 }
 
 void Form::focusOpening() {
-    std::string_view name = def_.focus;
-    if (name.empty() && !def_.tabOrder.empty()) name = def_.tabOrder.front();
+    std::string_view name = def_->focus;
+    if (name.empty() && !def_->tabOrder.empty()) name = def_->tabOrder.front();
     if (!name.empty()) control(name)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -527,10 +530,10 @@ void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    if (!def_.lines.empty()) {
+    if (!def_->lines.empty()) {
         painter.save();
         painter.setClipRegion(lineRoom(this));
-        for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
+        for (const LineDef& l : def_->lines) drawGridLine(painter, l, lineColor(l.name));
         painter.restore();
     }
     // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.

@@ -16,11 +16,6 @@ using namespace calcora::testing;
 
 namespace {
 
-const char* const kForms[] = {"Main",   "Conv1",    "Formum",     "Util",       "Linear",  "Linear1",
-                              "Weight", "Weight1",  "Temp",       "Temp1",      "different", "different1",
-                              "different2", "Liquid", "Liquid1",  "Tim",        "Tim1",    "Area",
-                              "Perimeter", "Volume", "Price",     "Circl",      "SciForm", "Sine", "Per"};
-
 QAccessibleInterface* accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 QString nameOf(QObject* o) { return accessible(o)->text(QAccessible::Name); }
 QString descriptionOf(QObject* o) { return accessible(o)->text(QAccessible::Description); }
@@ -34,7 +29,7 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
         {"Temp1", "Enter Value:"},  {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
         {"Liquid1", "Enter Value:"}, {"Tim1", "Enter Value:"},
     };
-    for (const char* form : kForms) {
+    for (const std::string& form : registeredForms()) {
         ChildWindow* w = open(form);
         ASSERT_NE(w, nullptr) << form;
         for (const ControlDef& c : w->def().controls) {

@@ -211,7 +211,7 @@ const FormDef kLineProbe{
 
 TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
     DarkPalette dark;
-    registerWindow("LineProbe", [] { return new ChildWindow(kLineProbe); });
+    registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     for (const char* form : {"Linear", "Weight", "different", "Liquid", "LineProbe", "Temp", "Area", "Per"}) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);

@@ -249,10 +249,32 @@ const FormDef kEscProbe{
 };
 
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
-    registerWindow("EscProbe", [] { return new ChildWindow(kEscProbe); });
+    registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     ChildWindow* probe = open("EscProbe");
     key(probe->text("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);
+}
+
+// A form made from a table that is gone once it is built reads its controls from its own copy.
+TEST(Form, KeepsATableHandedOverAsATemporary) {
+    auto* form = new Form(FormDef{
+        .name = std::string("Temporary") + "Probe",
+        .caption = "Probe",
+        .width = 2000,
+        .height = 2000,
+        .controls = {{Kind::Label, "Label1", std::string(40, 'x'), 0, 0, 900, 255},
+                     {Kind::Button, "Command1", "Close", 0, 600, 900, 375}},
+        .lines = {{"Line1", 0, 300, 900, 300}},
+        .focus = "Command1",
+    });
+    EXPECT_EQ(form->def().name, "TemporaryProbe");
+    EXPECT_EQ(form->caption("Label1"), QString(40, 'x'));
+    EXPECT_EQ(form->button("Command1")->text(), "Close");
+    EXPECT_EQ(form->lines().at(0).name, "Line1");
+    form->setCaption("Label1", QString("y"));
+    EXPECT_EQ(form->label("Label1")->text(), "y");
+    form->grab();  // paints the table's lines
+    delete form;
 }
 
 TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {

@@ -15,7 +15,6 @@
 #include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "shell/core/pixellines.h"
@@ -351,24 +350,36 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
         for (std::string_view name : names) group.push_back(label(name));
         for (QLabel* l : group) {
             ClickTarget* target = ClickTarget::of(l);
-            assert(target && "a click group holds clickable labels only");
-            if (target) target->setGroup(group);
+            if (!target) misnamed("clickable label", l->objectName().toStdString());  // a click group holds only those
+            target->setGroup(group);
             order.push_back(l);
         }
     }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QWidget* Form::control(std::string_view name) const {
-    auto it = controls_.find(name);
-    assert(it != controls_.end() && "no control of that name on this form");
-    return it == controls_.end() ? nullptr : it->second;
+void Form::misnamed(std::string_view what, std::string_view name) const {
+    qFatal("Form %s has no %s named \"%.*s\"", qPrintable(objectName()), qPrintable(toQString(what)),
+           static_cast<int>(name.size()), name.data());
 }
 
-QLabel* Form::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
-QLineEdit* Form::text(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
-QPushButton* Form::button(std::string_view name) const { return qobject_cast<QPushButton*>(control(name)); }
-QRadioButton* Form::option(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
+QWidget* Form::control(std::string_view name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) misnamed("control", name);
+    return it->second;
+}
+
+template <class Widget>
+Widget* Form::controlOf(std::string_view name, std::string_view kind) const {
+    auto* w = qobject_cast<Widget*>(control(name));
+    if (!w) misnamed(kind, name);
+    return w;
+}
+
+QLabel* Form::label(std::string_view name) const { return controlOf<QLabel>(name, "label"); }
+QLineEdit* Form::text(std::string_view name) const { return controlOf<QLineEdit>(name, "text box"); }
+QPushButton* Form::button(std::string_view name) const { return controlOf<QPushButton>(name, "button"); }
+QRadioButton* Form::option(std::string_view name) const { return controlOf<QRadioButton>(name, "option"); }
 
 QString Form::caption(std::string_view labelName) const {
     QWidget* w = control(labelName);
@@ -380,7 +391,6 @@ QString Form::caption(std::string_view labelName) const {
 
 void Form::setCaption(std::string_view labelName, const QString& caption) {
     QLabel* l = label(labelName);
-    if (!l) return;
     l->setText(caption);
     if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
     const auto [from, to] = described_.equal_range(labelName);
@@ -399,8 +409,8 @@ void Form::setCaption(std::string_view labelName, std::string_view caption) {
 
 void Form::setLineColor(std::string_view lineName, const QColor& color) {
     auto it = lineColors_.find(lineName);
-    assert(it != lineColors_.end() && "no line of that name on this form");
-    if (it != lineColors_.end()) it->second = color;
+    if (it == lineColors_.end()) misnamed("line", lineName);
+    it->second = color;
     update();
 }
 
@@ -431,8 +441,8 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
         ClickTarget* target = ClickTarget::of(w);
-        assert(target && "only a label its table makes Clickable answers clicks");
-        if (target) target->setHandler(std::move(handler));
+        if (!target) misnamed("clickable label", name);  // only a label its table makes Clickable answers clicks
+        target->setHandler(std::move(handler));
     }
 }
 

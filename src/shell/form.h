@@ -32,7 +32,8 @@ public:
 
     const FormDef& def() const { return *def_; }
 
-    // Controls by name; a name the form does not hold is a programming error (asserts).
+    // Controls by name. A name the form does not hold, or one of another kind, is a programming
+    // error: it ends the program with a message naming the form and the name, in every build.
     QLabel* label(std::string_view name) const;
     QLineEdit* text(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
@@ -70,6 +71,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[noreturn]] void misnamed(std::string_view what, std::string_view name) const;
+    template <class Widget>
+    Widget* controlOf(std::string_view name, std::string_view kind) const;
+
     std::shared_ptr<const FormDef> def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;

@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "shell/frame.h"
@@ -44,7 +43,7 @@ ChildWindow* create(std::string_view formName) {
     if (!r.table) {
         r.table = std::make_shared<const FormDef>(r.makeTable());
         if (r.table->name != formName)
-            throw std::logic_error("form " + std::string(formName) + " made a table named " + r.table->name);
+            qFatal("Form %s made a table named %s", std::string(formName).c_str(), r.table->name.c_str());
     }
     ChildWindow* w = r.factory(r.table);
     open()[std::string(formName)] = w;

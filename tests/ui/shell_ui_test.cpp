@@ -277,6 +277,35 @@ TEST(Form, KeepsATableHandedOverAsATemporary) {
     delete form;
 }
 
+// A misspelt name, or a name of another kind of control, ends the program naming it, in every build.
+TEST(Form, AnUnknownNameEndsTheProgramWithTheName) {
+    const auto probe = [] {
+        return new Form(FormDef{
+            .name = "NameProbe",
+            .controls = {{Kind::Label, "Label1", "", 0, 0, 900, 255},
+                         {Kind::Button, "Command1", "Close", 0, 600, 900, 375}},
+            .lines = {{"Line1", 0, 300, 900, 300}},
+        });
+    };
+    const struct {
+        std::function<void(Form&)> use;
+        const char* says;
+    } cases[] = {
+        {[](Form& f) { f.control("Comand1"); }, "NameProbe has no control named \"Comand1\""},
+        {[](Form& f) { f.setCaption("Lable1", QString("x")); }, "NameProbe has no control named \"Lable1\""},
+        {[](Form& f) { f.label("Command1"); }, "NameProbe has no label named \"Command1\""},
+        {[](Form& f) { f.button("Label1"); }, "NameProbe has no button named \"Label1\""},
+        {[](Form& f) { f.text("Label1"); }, "NameProbe has no text box named \"Label1\""},
+        {[](Form& f) { f.option("Command1"); }, "NameProbe has no option named \"Command1\""},
+        {[](Form& f) { f.setLineColor("Line2", Qt::black); }, "NameProbe has no line named \"Line2\""},
+        {[](Form& f) { f.onClick("Label1", [] {}); }, "NameProbe has no clickable label named \"Label1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_DEATH(c.use(*probe()), c.says);
+    }
+}
+
 TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
     ChildWindow* util = open("Util");
     key(util->text("Text1"), Qt::Key_S, Qt::ControlModifier);

@@ -127,12 +127,12 @@ void measureInput(MainFrame*) {
     closeAll();
 }
 
-void measureCard(MainFrame*) {
+void measureCard(MainFrame* frame) {
     ChildWindow* per = openWindow("Per");
     QAbstractButton* hydrogen = per->button("Command1");
     std::vector<double> first, second, later;
     for (int i = 0; i < kRepeats; ++i) {
-        ElementCard* card = loadedCard();
+        ElementCard* card = loadedCard(frame);
         first.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
         bench::settle();
         second.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -141,7 +141,7 @@ void measureCard(MainFrame*) {
     }
     for (int i = 0; i < 1000; ++i) QTest::mouseClick(hydrogen, Qt::LeftButton);
     bench::settle();
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     for (int i = 0; i < kRepeats; ++i) {
         bench::settle();
         later.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -150,7 +150,7 @@ void measureCard(MainFrame*) {
     figure("card_click_second_ms", bench::median(second));
     figure("card_click_after_1000_ms", bench::median(later));
     closeAll();
-    delete loadedCard();
+    delete loadedCard(frame);
 }
 
 int measureMode() {

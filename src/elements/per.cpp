@@ -11,6 +11,7 @@
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
+#include "shell/frame.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -149,14 +150,14 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
             if (const Cell& cell = kGrid[r][c]; cell.button) {
                 const Element* e = elementBySymbol(cell.symbol);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonName(cell.button), [atomicNumber] { showElementOnCard(atomicNumber); });
+                w->onClick(buttonName(cell.button), [w, atomicNumber] { showElementOnCard(w->frame(), atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
                 w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     w->onLoad = [w] {
         w->setCursor(Qt::WaitCursor);
-        loadCard()->hide();
+        loadCard(w->frame())->hide();
         w->setCursor(Qt::ArrowCursor);
     };
     return w;

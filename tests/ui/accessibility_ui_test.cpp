@@ -110,7 +110,7 @@ TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsNam
 TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfItsPrintedLines) {
     ChildWindow* per = open("Per");
     click(per->button("Command13"));  // Fe
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     ASSERT_NE(card, nullptr);
     QAccessibleInterface* iface = accessible(card);
     EXPECT_EQ(iface->role(), QAccessible::Dialog);

@@ -140,7 +140,7 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
         {"Conv1", "Command1", Qt::Key_Return, [] { return findWindow("Conv1") == nullptr; }},
         {"Area", "Command1", Qt::Key_Enter, [this] { return script.asked.size() == 1; }},
         {"Per", "Command13", Qt::Key_Return,
-         [] { return loadedCard() && loadedCard()->isVisible() && loadedCard()->printed().value(0).contains("Iron"); }},
+         [this] { return loadedCard(frame) && loadedCard(frame)->isVisible() && loadedCard(frame)->printed().value(0).contains("Iron"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
@@ -326,8 +326,8 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
     // Space shows the card of the element with the focus, as Enter does.
     bySymbol["Ag"]->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    ASSERT_NE(loadedCard(), nullptr);
-    EXPECT_TRUE(loadedCard()->printed().value(0).contains("Silver"));
+    ASSERT_NE(loadedCard(frame), nullptr);
+    EXPECT_TRUE(loadedCard(frame)->printed().value(0).contains("Silver"));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ using TextFit = UiTest;
 
 TEST_F(TextFit, EveryCaptionIsWholeInEveryWindow) {
     for (const WindowTexts& t : everyWindow()) expectWhole(open(t.form), QString("opening ") + t.form);
-    expectWhole(loadCard(), "loading the element card");
+    expectWhole(loadCard(frame), "loading the element card");
 }
 
 TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
@@ -225,7 +225,7 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
 // The card prints its lines with its own font from its left edge, one under the other,
 // above its Close button.
 TEST_F(TextFit, EveryElementCardLineIsWholeAboveTheCardsButton) {
-    ElementCard* card = loadCard();
+    ElementCard* card = loadCard(frame);
     const QFontMetrics metrics(card->font());
     for (int number = 1; number <= 109; ++number) {
         const std::vector<std::string> lines = cardLines(number);

@@ -167,7 +167,7 @@ public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
 
     static QStyle* forApplicationStyle() {
-        // Kept for the whole run, as the child frames' styles are.
+        // One for each desktop style, kept for the whole run: every form of it shares it.
         static auto& styles = *new std::map<QString, OptionStyle*>;
         const QString name = QApplication::style()->name();
         OptionStyle*& style = styles[name];

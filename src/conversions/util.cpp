@@ -51,6 +51,8 @@ FormDef utilForm() {
                 .blackLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                                 "Label10", "Label11", "Label12", "Label13", "Label14", "Label16", "Label17", "Label18",
                                 "Label19"},
+                // The printed image shows the typed number as plain text where the text box stands.
+                .textAsLabel = {{"Text1", "Label19"}},
             },
         .exportLines =
             {
@@ -92,19 +94,6 @@ ChildWindow* makeUtil(std::shared_ptr<const FormDef> table) {
         recompute(*w, text);
         announceAfterPause(spokenValues(*w, values), w);
     });
-    // The printed image shows the typed number as plain text where the text box stands.
-    w->beforeImagePrint = [w] {
-        QPalette p = w->text("Text1")->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        w->text("Text1")->setPalette(p);
-        w->setCaption("Label19", w->text("Text1")->text());
-        w->label("Label19")->show();
-    };
-    w->afterImagePrint = [w] {
-        w->text("Text1")->setPalette(QPalette());
-        w->setCaption("Label19", QString());
-        w->label("Label19")->hide();
-    };
     return w;
 }
 

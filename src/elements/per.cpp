@@ -155,11 +155,11 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
                 w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
-    w->onLoad = [w] {
+    QObject::connect(w, &ChildWindow::loading, w, [w] {
         w->setCursor(Qt::WaitCursor);
         loadCard(w->frame())->hide();
         w->setCursor(Qt::ArrowCursor);
-    };
+    });
     return w;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/core/exportlines.h"
 #include "shell/dialogs.h"
 #include "shell/frame.h"
+#include "shell/printlook.h"
 #include "shell/resultfile.h"
 
 namespace calcora {
@@ -33,61 +34,6 @@ QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& t
     }
     return a;
 }
-
-// Puts the print look on a window and takes it off again, whatever happens in between.
-class PrintLook {
-public:
-    PrintLook(Form& form, const PrintSet& set) : form_(form) {
-        // Hiding the control with the focus moves the focus away: it comes back afterwards.
-        if (QWidget* f = QApplication::focusWidget(); f && form.isAncestorOf(f)) focus_ = f;
-        background_ = form.palette();
-        autoFill_ = form.autoFillBackground();
-        for (std::string_view name : set.hidden) {
-            QWidget* w = form.control(name);
-            if (w->isVisible()) {
-                w->hide();
-                hidden_.push_back(w);
-            }
-        }
-        for (std::string_view name : set.blackLabels) {
-            QLabel* l = form.label(name);
-            labels_.emplace_back(l, l->palette());
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, Qt::black);
-            l->setPalette(p);
-        }
-        for (std::string_view name : set.blackLines) {
-            lines_.emplace_back(name, form.ownLineColor(name));
-            form.setLineColor(name, Qt::black);
-        }
-        // On paper the lines that follow the screen's text colour are black.
-        windowLines_ = form.windowLineColor();
-        form.setWindowLineColor(Qt::black);
-        QPalette p = form.palette();
-        p.setColor(QPalette::Window, Qt::white);
-        form.setPalette(p);
-        form.setAutoFillBackground(true);
-    }
-    ~PrintLook() {
-        form_.setPalette(background_);
-        form_.setAutoFillBackground(autoFill_);
-        for (auto& [label, palette] : labels_) label->setPalette(palette);
-        for (auto& [name, color] : lines_) form_.setLineColor(name, color);
-        form_.setWindowLineColor(windowLines_);
-        for (QWidget* w : hidden_) w->show();
-        if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
-    }
-
-private:
-    Form& form_;
-    QPointer<QWidget> focus_;
-    QPalette background_;
-    bool autoFill_;
-    std::vector<QWidget*> hidden_;
-    std::vector<std::pair<QLabel*, QPalette>> labels_;
-    std::vector<std::pair<std::string_view, QColor>> lines_;
-    QColor windowLines_;
-};
 
 }  // namespace
 
@@ -249,14 +195,13 @@ void ChildWindow::imagePrint(int copies) {
     QImage image;
     {
         PrintLook look(*this, def().printSet);
-        if (beforeImagePrint) beforeImagePrint();
+        emit imagePrinting();
         // Rendered finer than the screen, so that the printed image stays sharp at its true size.
         constexpr qreal scale = 4;
         image = QImage(size() * scale, QImage::Format_ARGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
         render(&image);
-        if (afterImagePrint) afterImagePrint();
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(width() * kTwipsPerPixel / 1440.0, height() * kTwipsPerPixel / 1440.0);

@@ -40,12 +40,13 @@ public:
 
     bool isClosing() const { return closing_; }
 
+signals:
     // The window's own load step, run after placement and before it is shown.
-    std::function<void()> onLoad;
-    // Runs each time the window becomes the active child (the main menu window's reset).
-    std::function<void()> onActivate;
-    // Image print: extra steps around the print look (the numeric converter's print label).
-    std::function<void()> beforeImagePrint, afterImagePrint;
+    void loading();
+    // Each time the window becomes the active child (the main menu window's reset).
+    void activated();
+    // An image print has put the print look on and is about to draw the window.
+    void imagePrinting();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -358,7 +358,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     sub->resize(outer);
     if (def.fixedBorder) sub->setFixedSize(outer);
 
-    if (child->onLoad) child->onLoad();
+    emit child->loading();
     if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
@@ -403,7 +403,7 @@ void MainFrame::showMenusOf(QMdiSubWindow* sub) {
     if (!child) return;  // between windows the bar keeps the last menus until another window is active
     menuBar()->clear();
     for (QMenu* m : child->menus()) menuBar()->addMenu(m);
-    if (child->onActivate) child->onActivate();
+    emit child->activated();
 }
 
 }  // namespace calcora

@@ -46,8 +46,8 @@ ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
     w->onClick("Command2", [] { openWindow("Formum"); });
     w->onClick("Command4", [] { openWindow("Per"); });
     w->onClick("Command5", [] { MainFrame::exitProgram(); });
-    w->onLoad = [w] { resetMain(w); };
-    w->onActivate = [w] { resetMain(w); };
+    QObject::connect(w, &ChildWindow::loading, w, [w] { resetMain(w); });
+    QObject::connect(w, &ChildWindow::activated, w, [w] { resetMain(w); });
     return w;
 }
 

@@ -585,7 +585,7 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
 // Stopped once the dialog has closed, while the window is drawn for the job.
 TEST_F(RealPrinting, APrintServiceFallingSilentAfterTheDialogIsTold) {
     ChildWindow* linear = open("Linear");
-    linear->beforeImagePrint = [&] { EXPECT_TRUE(cups->pause()); };
+    QObject::connect(linear, &ChildWindow::imagePrinting, linear, [&] { EXPECT_TRUE(cups->pause()); });
     PaintsUntilAMessage painting(linear);
     const QString told = printOn(linear, "Stopped");
     EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.")

@@ -65,6 +65,9 @@ struct PrintSet {
     std::vector<std::string> hidden;
     std::vector<std::string> blackLabels;
     std::vector<std::string> blackLines;
+    // Text boxes printed as plain text: {box, label}, the label standing where the box does
+    // shows the box's text and the box is hidden.
+    std::vector<std::pair<std::string, std::string>> textAsLabel;
 };
 
 // A control and the label that captions it, so that a screen reader tells what the control is:

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 
-#include "shell/commondialog.h"
 #include "shell/form.h"
 
 namespace calcora {
 
 class MainFrame;
+class ResultCommands;
 
 class ChildWindow : public Form {
     Q_OBJECT
@@ -29,14 +29,8 @@ public:
     QList<QMenu*> menus() const { return menus_; }
     QAction* action(std::string_view name) const;  // "mSaveAs", "mPrint", "mClose", "mArrange"
 
-    // File > Save As and File > Print as the form's table says.
-    void saveAs();
-    void print();
-
-    // Lines of the form's export as text.
-    QStringList exportLines() const;
-    // The export lines to the clipboard, each ended by a line feed (Ctrl+C, "Copy All").
-    void copyAll() const;
+    // A result window's commands (Save As, Print, Copy); nullptr for any other window.
+    ResultCommands* results() const { return results_; }
 
     bool isClosing() const { return closing_; }
 
@@ -50,19 +44,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void setUpCopy();
-    QLabel* resultAt(const QPoint& at) const;
-    void showCopyMenu(QLabel* value, const QPoint& globalAt);
-    void imagePrint(int copies);
-    void linePrint(int copies);
-    void tell(const QString& text);
-
     QList<QMenu*> menus_;
-    CommonDialog* fileDialog_ = nullptr;  // result windows only
+    ResultCommands* results_ = nullptr;
     bool closing_ = false;
 };
 

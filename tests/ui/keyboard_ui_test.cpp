@@ -74,7 +74,7 @@ TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
             script.asked.clear();
             click(label);
             const std::vector<AskedInput> clickAsked = script.asked;
-            const QStringList clickLines = w->exportLines();
+            const QStringList clickLines = w->results()->exportLines();
             ASSERT_FALSE(clickAsked.empty()) << shape.toStdString();
             for (auto [name, k] : keys) {
                 SCOPED_TRACE(std::string(form) + " " + shape.toStdString() + " " + name);
@@ -95,7 +95,7 @@ TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
                     EXPECT_EQ(script.asked[i].prompt, clickAsked[i].prompt);
                     EXPECT_EQ(script.asked[i].title, clickAsked[i].title);
                 }
-                EXPECT_EQ(w->exportLines(), clickLines);
+                EXPECT_EQ(w->results()->exportLines(), clickLines);
                 EXPECT_EQ(focused(), label) << "the focus stays on the shape name";
             }
         }

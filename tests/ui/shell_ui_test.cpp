@@ -352,7 +352,7 @@ TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
     ChildWindow* linear = open("Linear");
     ASSERT_EQ(QApplication::focusWidget(), linear->button("Command3"));
     script.copies.push_back(1);
-    linear->print();
+    linear->results()->print();
     EXPECT_EQ(QApplication::focusWidget(), linear->button("Command3"));
 }
 
@@ -361,7 +361,7 @@ TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
 TEST_F(Shell, APrintJobIsNamedAfterItsWindow) {
     for (const char* form : {"Linear", "Tim", "SciForm"}) {
         script.copies.push_back(1);
-        open(form)->print();
+        open(form)->results()->print();
     }
     EXPECT_EQ(script.jobNames,
               std::vector<QString>({"Calcora - Linear Measure", "Calcora - Time", "Calcora - Scientific"}));
@@ -416,7 +416,7 @@ TEST_F(SaveAs, OffersTheLastFileNameUntilTheWindowCloses) {
 TEST_F(SaveAs, CancelWritesNothing) {
     ChildWindow* util = open("Util");
     script.saveNames.push_back(std::nullopt);
-    util->saveAs();
+    util->results()->saveAs();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_NE(find("Util"), nullptr);
 }
@@ -438,7 +438,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     tiny.rlim_cur = 40;
     setrlimit(RLIMIT_FSIZE, &tiny);
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -458,7 +458,7 @@ TEST_F(SaveAs, AMissingFolderIsReportedAndNothingIsWritten) {
     ChildWindow* util = open("Util");
     const QString path = dir.filePath("missing/folder/out.txt");
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     EXPECT_NE(find("Util"), nullptr);
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(script.messages.size(), 1u);
@@ -491,7 +491,7 @@ TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
         script.messages.clear();
         ChildWindow* util = open("Util");
         script.saveNames.push_back(path);
-        util->saveAs();
+        util->results()->saveAs();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "old contents\r\n") << mode;
         old.close();
@@ -513,7 +513,7 @@ TEST_F(SaveAs, AFileOnlyItsGroupMayWriteIsRefusedToItsOwnerButNotToTheSuperuser)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0464), 0);
     ChildWindow* util = open("Util");
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray now = old.readAll();
     EXPECT_EQ(statOf(path).st_mode & 07777, 0464u);
@@ -544,7 +544,7 @@ TEST_F(SaveAs, ReplacingAFileKeepsItsPermissionBitsAndOwner) {
         }
         const struct stat before = statOf(path);
         script.saveNames.push_back(path);
-        util->saveAs();
+        util->results()->saveAs();
         const struct stat after = statOf(path);
         EXPECT_EQ(after.st_mode & 07777, mode);
         EXPECT_EQ(after.st_uid, before.st_uid) << mode;
@@ -582,7 +582,7 @@ TEST_F(SaveAs, ADeviceOrPipeIsWrittenIntoOrReportedButNeverReplaced) {
         SCOPED_TRACE(c.path.toStdString());
         script.messages.clear();
         script.saveNames.push_back(c.path);
-        util->saveAs();
+        util->results()->saveAs();
         EXPECT_EQ(statOf(c.path).st_mode & S_IFMT, c.type);
         if (c.error == 0) {
             EXPECT_TRUE(script.messages.empty());
@@ -696,7 +696,7 @@ TEST_F(SaveAs, AFullDiskLeavesTheOldFileAsItWas) {
     // What the window says of it.
     ChildWindow* util = open("Util");
     script.saveNames.push_back(writable + "/results.txt");
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + writable + "/results.txt\": " +
                                            strerror(ENOSPC) + ".\nThe file there was left as it was.");
@@ -720,7 +720,7 @@ TEST_F(SaveAs, AFileWhoseNameIsNotUtf8IsItselfReplaced) {
         ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
         script.messages.clear();
         script.saveNames.push_back(shown);
-        util->saveAs();
+        util->results()->saveAs();
         EXPECT_TRUE(script.messages.empty()) << (script.messages.empty() ? "" : script.messages[0].text.toStdString());
         EXPECT_TRUE(bytesOf(native).startsWith("Sine:  \r\n"));
         EXPECT_EQ(nativeEntriesOf(folder), QList<QByteArray>({c.file}));  // no look-alike beside it
@@ -734,7 +734,7 @@ TEST_F(SaveAs, NamesThatReadAlikeAreNotGuessedBetween) {
     ChildWindow* util = open("Util");
     const QString shown = QFile::decodeName(folder + "/caf\xe9.txt");
     script.saveNames.push_back(shown);
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + shown +
                                            "\": More than one file in its folder has a name that reads so.\n"

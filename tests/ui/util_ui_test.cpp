@@ -110,7 +110,7 @@ TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
     script.printerFails = true;
     script.copies.push_back(2);
     const QColor background = w->palette().color(QPalette::Window);
-    w->print();
+    w->results()->print();
     EXPECT_TRUE(w->button("Command2")->isVisible());
     EXPECT_TRUE(w->text("Text1")->isVisible());
     EXPECT_EQ(w->palette().color(QPalette::Window), background);
@@ -122,7 +122,7 @@ TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
 
 TEST_F(NumericConverterTest, CancelledPrintPrintsNothing) {
     script.copies.push_back(std::nullopt);
-    w->print();
+    w->results()->print();
     EXPECT_EQ(script.printDialogs, 1);
     EXPECT_TRUE(script.images.empty());
 }

@@ -32,7 +32,7 @@ constexpr int kRepeats = 15;
 
 void closeAll() {
     for (const std::string& name : registeredForms())
-        if (ChildWindow* w = findWindow(name)) w->close();
+        if (ChildWindow* w = findWindow(name)) w->closeWindow();
     bench::settle();
 }
 
@@ -78,7 +78,7 @@ void measureOpening(MainFrame* frame) {
             ChildWindow* w = findWindow(name);
             controls = static_cast<int>(w->def().controls.size());
             size = w->subWindow() ? w->subWindow()->size() : w->size();
-            w->close();
+            w->closeWindow();
             bench::settle();
         }
         std::printf("window %s %d %d %d\n", name.c_str(), controls, size.width(), size.height());

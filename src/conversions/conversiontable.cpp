@@ -177,7 +177,7 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
         auto* w = new ChildWindow(std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);
-            w->close();
+            w->closeWindow();
         });
         return w;
     });

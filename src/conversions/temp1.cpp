@@ -70,7 +70,7 @@ void enter(ChildWindow& entry) {
             announce(spokenValues(*temp, said));
         }
     }
-    entry.close();
+    entry.closeWindow();
 }
 
 ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {

@@ -20,7 +20,7 @@ ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(
         connect(addItem(file, this, "mClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered,
                 this, [this] {
                     if (!this->def().closeControl.empty()) button(this->def().closeControl)->click();
-                    else close();
+                    else closeWindow();
                 });
         menus_ << file;
     }
@@ -37,7 +37,7 @@ ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(
         menus_ << window;
     }
 
-    if (!def.closeControl.empty()) onClick(def.closeControl, [this] { close(); });
+    if (!def.closeControl.empty()) onClick(def.closeControl, [this] { closeWindow(); });
     for (const ControlDef& c : def.controls) {
         if (!(c.flags & CancelButton)) continue;
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -57,7 +57,7 @@ MainFrame* ChildWindow::frame() const {
 
 QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(toQString(name)); }
 
-void ChildWindow::close() {
+void ChildWindow::closeWindow() {
     if (closing_) return;
     if (QMdiSubWindow* sub = subWindow()) sub->close();
     else QWidget::close();

@@ -23,7 +23,9 @@ public:
     // The frame the window lies in, reached through its sub-window's MDI area; nullptr
     // while it is in none.
     MainFrame* frame() const;
-    void close();  // destroys the window and all its state
+    // Closes the window with its sub-window, which destroys it and all its state (QWidget::close
+    // would only hide it inside an empty sub-window).
+    void closeWindow();
 
     // The menus the frame shows while this window is active.
     QList<QMenu*> menus() const { return menus_; }

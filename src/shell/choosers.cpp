@@ -150,7 +150,7 @@ WindowFactory chooser(std::vector<Choice> choices) {
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
-                if (openWindow(form)) w->close();
+                if (openWindow(form)) w->closeWindow();
             };
             if (c.on == On::Click) w->onClick(c.option, choose);
             else w->onDoubleClick(c.option, choose);

@@ -68,8 +68,8 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
         d = openDialog(p.table, p.button, p.dialog);
         EXPECT_EQ(d->text("Text1")->text(), "") << p.dialog;
         EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -84,8 +84,8 @@ TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
         EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
         EXPECT_EQ(d->text("Text1")->text(), "5");
         EXPECT_TRUE(d->option(p.options()[1].c_str())->isChecked()) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -97,8 +97,8 @@ TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
         choose(d->option(p.options().back()));
         EXPECT_FALSE(d->option(p.options().front())->isChecked()) << p.dialog;
         EXPECT_TRUE(d->option(p.options().back())->isChecked()) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -112,7 +112,7 @@ TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
         enter(d, "7", nullptr);
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
         EXPECT_EQ(captions(t, p.values()), before) << p.dialog;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -139,7 +139,7 @@ TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
         // The table window itself has no cancel button.
         key(t->label(p.values()[0]), Qt::Key_Escape);
         EXPECT_EQ(find(p.table), t) << p.table;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -148,7 +148,7 @@ TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
     for (const Pair& p : kPairs) {
         ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options()[0].c_str());
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
         ASSERT_EQ(find(p.table), nullptr);
 
@@ -158,14 +158,14 @@ TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
         EXPECT_EQ(t->subWindow()->y(), 0) << "opened with its placement";
         for (const std::string& v : p.values()) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
         EXPECT_EQ(find(p.dialog), nullptr);
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
 
 TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
     ChildWindow* d = openDialog("Linear", "Command3", "Linear1");
-    find("Linear")->close();
+    find("Linear")->closeWindow();
     QApplication::processEvents();
     enter(d, "1", nullptr);
     EXPECT_EQ(find("Linear"), nullptr);
@@ -191,7 +191,7 @@ TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
         ChildWindow* t = find(p.table);
         EXPECT_EQ(t->label(p.values().front())->text(), "1E+308") << p.dialog;
         EXPECT_EQ(t->label(p.values().back())->text(), "Overflow") << p.dialog;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -251,7 +251,7 @@ TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
     for (const Pair& p : kPairs) {
         ChildWindow* w = open(p.table);
         for (const std::string& v : p.values()) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
-        w->close();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -292,7 +292,7 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
         registerEntryDialog(c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
         ChildWindow* d = open(c.form);
         EXPECT_EQ(d != nullptr, c.built) << c.form;
-        if (d) d->close();
+        if (d) d->closeWindow();
         QApplication::processEvents();
     }
     // Every table's own rows name its units.

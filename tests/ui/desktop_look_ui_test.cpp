@@ -40,7 +40,7 @@ protected:
     }
     void closeAll() {
         for (const char* form : kForms)
-            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->close();
+            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->closeWindow();
         QApplication::processEvents();
     }
 };
@@ -234,7 +234,7 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
             for (const LineDef& l : w->lines()) expectLineIn(after, l, text, background);
         }
         closeAll();
-        if (ChildWindow* probe = find("LineProbe")) probe->close();
+        if (ChildWindow* probe = find("LineProbe")) probe->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -430,7 +430,7 @@ TEST_F(DesktopLook, OptionIndicatorsKeepTheirRowPitchUnderEveryStyle) {
             ++checked;
         }
         EXPECT_EQ(checked, 13);
-        w->close();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }

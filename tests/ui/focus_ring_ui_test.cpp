@@ -183,7 +183,7 @@ TEST_F(FocusRing, EveryKindOfControlShowsItsRing) {
             w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             checkRing(c);
             w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (std::string(form) != "Main") w->close();
+            if (std::string(form) != "Main") w->closeWindow();
         }
     }
 }
@@ -199,7 +199,7 @@ TEST_F(FocusRing, TheFocusAWindowOpensWithShowsAtOnce) {
         for (const char* form : {"Area", "Linear1"}) {
             ChildWindow* w = open(form);
             checkRing(QApplication::focusWidget());
-            w->close();
+            w->closeWindow();
         }
     }
 }

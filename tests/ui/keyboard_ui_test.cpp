@@ -57,7 +57,7 @@ TEST_F(Keyboard, ArrowsGoRoundTheShapeNamesOfTheirFrame) {
             std::reverse(round.begin(), round.end());
             EXPECT_EQ(up, round);
         }
-        w->close();
+        w->closeWindow();
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
                 EXPECT_EQ(focused(), label) << "the focus stays on the shape name";
             }
         }
-        w->close();
+        w->closeWindow();
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(Keyboard, CtrlF6GoesRoundTheWindowsAsCtrlTabDoes) {
     auto active = [this] { return activeWindow(); };
     openFour();
     const QStringList byTab = walk(Qt::Key_Tab, Qt::Key_Backtab, active);
-    for (const char* form : {"Linear", "Area", "Util"}) find(form)->close();
+    for (const char* form : {"Linear", "Area", "Util"}) find(form)->closeWindow();
     QApplication::processEvents();
     find("Main")->subWindow()->widget()->setFocus();
     frame->area()->setActiveSubWindow(find("Main")->subWindow());

@@ -407,7 +407,7 @@ TEST_F(SaveAs, OffersTheLastFileNameUntilTheWindowCloses) {
     ASSERT_EQ(script.saveOffered.size(), 2u);
     EXPECT_EQ(script.saveOffered[0], "");
     EXPECT_EQ(script.saveOffered[1], dir.filePath("first.txt"));
-    util->close();
+    util->closeWindow();
     QApplication::processEvents();
     saveAs(open("Util"), "third.txt");
     EXPECT_EQ(script.saveOffered[2], "");
@@ -886,8 +886,8 @@ TEST_F(Reopen, AWindowUnderAnotherComesToTheFrontAsItWas) {
         EXPECT_EQ(stack.back(), w->subWindow());
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
-        cover->close();
-        w->close();
+        cover->closeWindow();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -906,7 +906,7 @@ TEST_F(Reopen, AMinimisedWindowIsRestored) {
         EXPECT_FALSE(w->subWindow()->isMinimized());
         EXPECT_EQ(w->subWindow()->geometry(), where);
         EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
-        w->close();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -994,7 +994,7 @@ protected:
     std::string openingFocus(const char* form) {
         ChildWindow* w = open(form);
         const std::string name = QApplication::focusWidget()->objectName().toStdString();
-        w->close();
+        w->closeWindow();
         settle();
         return name;
     }
@@ -1028,7 +1028,7 @@ TEST_F(ChooserKeys, EnterOrSpaceOnAnOptionOpensItsTool) {
             option->setFocus();
             press(option, k);
             expectOpenedAsOnItsOwn(o, focus);
-            if (ChildWindow* w = find(o.form)) w->close();
+            if (ChildWindow* w = find(o.form)) w->closeWindow();
             settle();
         }
     }
@@ -1051,7 +1051,7 @@ TEST_F(ChooserKeys, AKeyHeldOnAnOptionOpensTheToolOnceAndLeavesIt) {
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
         settle();
         expectOpenedAsOnItsOwn(o, focus);
-        if (ChildWindow* w = find(o.form)) w->close();
+        if (ChildWindow* w = find(o.form)) w->closeWindow();
         settle();
     }
 }
@@ -1069,7 +1069,7 @@ TEST_F(ChooserKeys, ArrowsOntoPricingOpenItFromAFreshChooser) {
         EXPECT_EQ(find("Sine"), nullptr);
         press(QApplication::focusWidget(), k);
         expectOpenedAsOnItsOwn(pricing, focus);
-        find("Price")->close();
+        find("Price")->closeWindow();
         settle();
     }
 }
@@ -1098,7 +1098,7 @@ TEST_F(ChooserKeys, ArrowsGoRoundTheOptionsWithoutOpeningATool) {
         EXPECT_EQ(passed, walk.passes);
         EXPECT_FALSE(anyToolOpen());
         EXPECT_EQ(find(walk.chooser), chooser);
-        chooser->close();
+        chooser->closeWindow();
         settle();
     }
 }
@@ -1115,7 +1115,7 @@ TEST_F(ChooserKeys, PerimeterAndAreaOpenFromTheKeyboardPastPricing) {
         press(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_NE(find(form), nullptr);
         EXPECT_EQ(find("Price"), nullptr);
-        if (ChildWindow* w = find(form)) w->close();
+        if (ChildWindow* w = find(form)) w->closeWindow();
         settle();
     }
 }
@@ -1175,7 +1175,7 @@ TEST_F(HeldKeys, SpaceHeldOnTheMainMenuOpensTheChooserOnly) {
         hold(Qt::Key_Space, 4, unmarked);
         EXPECT_EQ(openForms(), QStringList({"Main", "Formum"}));
         EXPECT_EQ(focusedName(), "Option2");
-        if (ChildWindow* w = find("Formum")) w->close();
+        if (ChildWindow* w = find("Formum")) w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -1189,7 +1189,7 @@ TEST_F(HeldKeys, SpaceHeldOnPricingLeavesPriceMoneyOpenWithItsFocus) {
         ASSERT_NE(find("Price"), nullptr);
         EXPECT_EQ(frame->area()->activeSubWindow(), find("Price")->subWindow());
         EXPECT_EQ(focusedName(), "Command7");
-        find("Price")->close();
+        find("Price")->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -1209,7 +1209,7 @@ TEST_F(HeldKeys, EscHeldClosesOneWindowOnly) {
         open("Area");
         hold(Qt::Key_Escape, 4, unmarked);
         EXPECT_EQ(openForms(), QStringList({"Main", "Perimeter"}));
-        if (ChildWindow* w = find("Perimeter")) w->close();
+        if (ChildWindow* w = find("Perimeter")) w->closeWindow();
         QApplication::processEvents();
     }
 }

@@ -14,7 +14,7 @@ namespace calcora {
 ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(table)) {
     const FormDef& def = this->def();
     if (def.menus == Menus::FileAndWindow) {
-        auto* file = new QMenu(tr("&File"), this);
+        auto* file = new QMenu("&File", this);
         file->setObjectName("mFile");
         results_ = new ResultCommands(*this, file);
         connect(addItem(file, this, "mClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered,

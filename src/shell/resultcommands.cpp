@@ -115,11 +115,11 @@ void ResultCommands::saveAs() {
 
     if (const auto failure = writeResultFile(*name, bytes)) {
         QString text =
-            tr("The results were not saved to \"%1\": %2.").arg(QDir::toNativeSeparators(*name), failure->reason);
+            QString("The results were not saved to \"%1\": %2.").arg(QDir::toNativeSeparators(*name), failure->reason);
         // Said only when it is so: a file rewritten in place may not have been put back whole.
         if (failure->fileThere)
-            text += "\n" + (failure->fileKept ? tr("The file there was left as it was.")
-                                               : tr("The file there could not be put back as it was."));
+            text += "\n" + (failure->fileKept ? QString("The file there was left as it was.")
+                                               : QString("The file there could not be put back as it was."));
         tell(text);
     }
 }
@@ -128,7 +128,7 @@ void ResultCommands::print() {
     const FormDef& def = window_.def();
     if (def.print == PrintStyle::None) return;
     // The job is named after the window, so that it can be told apart in a shared queue.
-    const auto copies = fileDialog_->showPrinter(tr("Calcora - %1").arg(window_.windowTitle().trimmed()));
+    const auto copies = fileDialog_->showPrinter(QString("Calcora - %1").arg(window_.windowTitle().trimmed()));
     if (!copies) return;
     if (def.print == PrintStyle::Image) imagePrint(*copies);
     else linePrint(*copies);
@@ -148,14 +148,14 @@ void ResultCommands::imagePrint(int copies) {
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(window_.width() * kTwipsPerPixel / 1440.0, window_.height() * kTwipsPerPixel / 1440.0);
-    if (const auto why = dialogs().printImage(image, inches, copies)) tell(tr("The window was not printed: %1.").arg(*why));
+    if (const auto why = dialogs().printImage(image, inches, copies)) tell(QString("The window was not printed: %1.").arg(*why));
 }
 
 void ResultCommands::linePrint(int copies) {
     const QStringList lines = exportLines();
     QStringList document;
     for (int i = 0; i < copies; ++i) document << lines;
-    if (const auto why = dialogs().printLines(document)) tell(tr("The results were not printed: %1.").arg(*why));
+    if (const auto why = dialogs().printLines(document)) tell(QString("The results were not printed: %1.").arg(*why));
 }
 
 // A failed file or print command says so, titled with the window's caption: a user who took

@@ -102,13 +102,13 @@ double keystrokes(QLineEdit* box, QWidget* shows, const std::function<void()>& b
 void measureInput(MainFrame*) {
     closeAll();
     ChildWindow* util = openWindow("Util");
-    figure("key_util_ms", keystrokes(util->text("Text1"), util));
+    figure("key_util_ms", keystrokes(util->textBox("Text1"), util));
     closeAll();
 
     ChildWindow* temp = openWindow("Temp");
     ChildWindow* entry = openWindow("Temp1");
     // Each keystroke in the entry empties the three values the Temperature/Energy window shows.
-    figure("key_temp_ms", keystrokes(entry->text("Text1"), temp, [temp] {
+    figure("key_temp_ms", keystrokes(entry->textBox("Text1"), temp, [temp] {
                for (const char* label : {"Label5", "Label7", "Label6"}) temp->setCaption(label, QString("98.6"));
            }));
     closeAll();
@@ -117,7 +117,7 @@ void measureInput(MainFrame*) {
     std::vector<double> times;
     for (int i = 0; i < kRepeats; ++i) {
         ChildWindow* dialog = openWindow("Linear1");
-        dialog->text("Text1")->setText(QString::number(i + 1));
+        dialog->textBox("Text1")->setText(QString::number(i + 1));
         dialog->findChildren<QRadioButton*>().value(i % 17)->setChecked(true);
         bench::settle();
         times.push_back(untilPainted(linear, [&] { QTest::mouseClick(dialog->button("Command2"), Qt::LeftButton); }));

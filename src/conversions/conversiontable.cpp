@@ -184,7 +184,7 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
 }
 
 void fillTable(const Form& dialog, const EntryTarget& target) {
-    const double value = readNumber(dialog.text("Text1")->text().toStdString());
+    const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
     int source = -1;
     for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
         if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);

@@ -51,7 +51,7 @@ std::string_view valueLabel(Scale scale) {
 }
 
 void enter(ChildWindow& entry) {
-    const double v = readNumber(entry.text("Text1")->text().toStdString());
+    const double v = readNumber(entry.textBox("Text1")->text().toStdString());
     // Tested in this order; the options are one group, so at most one holds.
     std::optional<Scale> scale;
     if (entry.option("Option1")->isChecked()) scale = Scale::Fahrenheit;
@@ -75,7 +75,7 @@ void enter(ChildWindow& entry) {
 
 ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
-    w->text("Text1")->setMaxLength(kMaxEntryLength);
+    w->textBox("Text1")->setMaxLength(kMaxEntryLength);
     // A new entry empties the values shown for the last one.
     w->onChange("Text1", [](const QString&) {
         if (ChildWindow* temp = findWindow("Temp"))

@@ -377,7 +377,7 @@ Widget* Form::controlOf(std::string_view name, std::string_view kind) const {
 }
 
 QLabel* Form::label(std::string_view name) const { return controlOf<QLabel>(name, "label"); }
-QLineEdit* Form::text(std::string_view name) const { return controlOf<QLineEdit>(name, "text box"); }
+QLineEdit* Form::textBox(std::string_view name) const { return controlOf<QLineEdit>(name, "text box"); }
 QPushButton* Form::button(std::string_view name) const { return controlOf<QPushButton>(name, "button"); }
 QRadioButton* Form::option(std::string_view name) const { return controlOf<QRadioButton>(name, "option"); }
 
@@ -453,7 +453,7 @@ void Form::onDoubleClick(std::string_view name, std::function<void()> handler) {
 }
 
 void Form::onChange(std::string_view name, std::function<void(const QString&)> handler) {
-    connect(text(name), &QLineEdit::textEdited, this, [handler](const QString& t) { handler(t); });
+    connect(textBox(name), &QLineEdit::textEdited, this, [handler](const QString& t) { handler(t); });
 }
 
 void Form::focusOpening() {

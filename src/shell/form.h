@@ -35,7 +35,7 @@ public:
     // Controls by name. A name the form does not hold, or one of another kind, is a programming
     // error: it ends the program with a message naming the form and the name, in every build.
     QLabel* label(std::string_view name) const;
-    QLineEdit* text(std::string_view name) const;
+    QLineEdit* textBox(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
     QRadioButton* option(std::string_view name) const;
     QWidget* control(std::string_view name) const;

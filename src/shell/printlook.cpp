@@ -28,7 +28,7 @@ PrintLook::PrintLook(Form& form, const PrintSet& set) : form_(form) {
     }
     for (const auto& [box, label] : set.textAsLabel) {
         // The box's text as plain text in a label where the box stands, the box itself hidden.
-        QLineEdit* b = form.text(box);
+        QLineEdit* b = form.textBox(box);
         QLabel* l = form.label(label);
         asLabels_.emplace_back(l, l->text(), l->isVisible());
         form.setCaption(label, b->text());

@@ -62,7 +62,7 @@ ResultCommands::ResultCommands(ChildWindow& window, QMenu* fileMenu)
     copy->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, [this] { copyAll(); });
     for (const ControlDef& c : window.def().controls)
-        if (c.kind == Kind::TextBox) window.text(c.name)->installEventFilter(this);
+        if (c.kind == Kind::TextBox) window.textBox(c.name)->installEventFilter(this);
     window.installEventFilter(this);  // its context menu
 }
 

@@ -46,7 +46,7 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
 
 TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCaption) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const std::pair<const char*, const char*> rows[] = {
         {"Label11", "Sine"},        {"Label13", "Cosine"},         {"Label14", "Tangent"},
         {"Label12", "ArcTangent"},  {"Label17", "Hexadecimal"},    {"Label18", "Absolute Value"},

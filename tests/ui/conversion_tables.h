@@ -28,7 +28,7 @@ protected:
     }
     // Types the value, selects the unit and clicks OK.
     static void enter(ChildWindow* dialog, const QString& value, const char* option) {
-        type(dialog->text("Text1"), value);
+        type(dialog->textBox("Text1"), value);
         if (option) choose(dialog->option(option));
         click(dialog->button("Command2"));
     }

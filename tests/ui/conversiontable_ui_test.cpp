@@ -54,19 +54,19 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
         EXPECT_EQ(d->windowTitle(), p.caption);
         EXPECT_EQ(d->subWindow()->size(), QSize(px(p.width), px(p.height))) << p.dialog;
         EXPECT_EQ(d->subWindow()->y(), 0) << p.dialog;
-        EXPECT_EQ(d->text("Text1")->text(), "");
-        EXPECT_EQ(QApplication::focusWidget(), d->text("Text1")) << p.dialog;
+        EXPECT_EQ(d->textBox("Text1")->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), d->textBox("Text1")) << p.dialog;
         EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
         EXPECT_TRUE(d->action("mArrange"));
         EXPECT_FALSE(d->action("mSaveAs")) << "a dialog has no File menu";
 
-        type(d->text("Text1"), "5");
+        type(d->textBox("Text1"), "5");
         choose(d->option(p.options().back()));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << "Cancel closes " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
-        EXPECT_EQ(d->text("Text1")->text(), "") << p.dialog;
+        EXPECT_EQ(d->textBox("Text1")->text(), "") << p.dialog;
         EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
         d->closeWindow();
         find(p.table)->closeWindow();
@@ -77,12 +77,12 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
 TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
     for (const Pair& p : kPairs) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "5");
+        type(d->textBox("Text1"), "5");
         choose(d->option(p.options()[1].c_str()));
         find(p.table)->subWindow()->mdiArea()->setActiveSubWindow(find(p.table)->subWindow());
         EXPECT_EQ(openDialog(p.table, p.button, p.dialog), d) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
-        EXPECT_EQ(d->text("Text1")->text(), "5");
+        EXPECT_EQ(d->textBox("Text1")->text(), "5");
         EXPECT_TRUE(d->option(p.options()[1].c_str())->isChecked()) << p.dialog;
         d->closeWindow();
         find(p.table)->closeWindow();
@@ -123,14 +123,14 @@ TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
         const QStringList before = captions(t, p.values());
 
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "9");
+        type(d->textBox("Text1"), "9");
         choose(d->option(p.options()[0].c_str()));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "back to the table from " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "9");
+        type(d->textBox("Text1"), "9");
         choose(d->option(p.options()[0].c_str()));
         key(d->option(p.options()[0].c_str()), Qt::Key_Escape);
         EXPECT_EQ(find(p.dialog), nullptr) << "Esc closes " << p.dialog;

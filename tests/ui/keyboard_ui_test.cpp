@@ -162,10 +162,10 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
 TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
     ChildWindow* table = open("Linear");
     ChildWindow* entry = open("Linear1");
-    ASSERT_EQ(focused(), entry->text("Text1"));
-    type(entry->text("Text1"), "1");
+    ASSERT_EQ(focused(), entry->textBox("Text1"));
+    type(entry->textBox("Text1"), "1");
     entry->option("Option8")->setChecked(true);  // Mile
-    entry->text("Text1")->setFocus();
+    entry->textBox("Text1")->setFocus();
     press(Qt::Key_Return);
     EXPECT_NE(findWindow("Linear1"), nullptr);
     EXPECT_EQ(table->caption("Label28"), "");

@@ -157,7 +157,7 @@ void saveThroughTheDialog(ChildWindow* w, const QString& path, const std::functi
 
 TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QString path = dir.filePath("real.txt");
     saveThroughTheDialog(util, path);
     QFile f(path);
@@ -366,7 +366,7 @@ TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
 // Printing to a file: every copy is a page of the one document, none replaces another.
 TEST_F(QtDialogs, ImagePrintToAFilePutsEveryCopyOnAPageOfOneDocument) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QString path = dir.filePath("copies.pdf");
     answer<QPrintDialog>([&](QPrintDialog* d) { printToFile(d, path, 3); }, [&] { util->results()->print(); });
     QFile pdf(path);
@@ -483,7 +483,7 @@ protected:
 TEST_F(RealPrinting, AnImagePrintIsOneNamedJobPerCopyWithMarginsOfAtLeast15mm) {
     if (const std::string why = noPdfQueue(); !why.empty()) GTEST_SKIP() << why;
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     EXPECT_EQ(printOn(util, "PDF", 3), "");
     ASSERT_TRUE(cups->allJobsDone());
     const auto jobs = cups->jobs();

@@ -194,10 +194,10 @@ TEST_F(Shell, NewChildWindowsCascadeFromTheFramesDefaultPosition) {
 
 TEST_F(Shell, OpeningAnOpenWindowKeepsItsState) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "5");
+    type(util->textBox("Text1"), "5");
     util->subWindow()->move(40, 30);
     EXPECT_EQ(open("Util"), util);
-    EXPECT_EQ(util->text("Text1")->text(), "5");
+    EXPECT_EQ(util->textBox("Text1")->text(), "5");
     EXPECT_EQ(util->subWindow()->pos(), QPoint(40, 30));
 }
 
@@ -224,7 +224,7 @@ TEST_F(Shell, CtrlF4ClosesResultWindowsOnly) {
     key(conv->option("Option1"), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_NE(find("Conv1"), nullptr);
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_F4, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(find("Util"), nullptr);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Shell, EscDoesNotCloseTheConverterOrAChooser) {
     key(conv->button("Command1"), Qt::Key_Escape);
     EXPECT_NE(find("Conv1"), nullptr);
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_Escape);
+    key(util->textBox("Text1"), Qt::Key_Escape);
     EXPECT_NE(find("Util"), nullptr);
 }
 
@@ -251,7 +251,7 @@ const FormDef kEscProbe{
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
     registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     ChildWindow* probe = open("EscProbe");
-    key(probe->text("Text1"), Qt::Key_Escape);
+    key(probe->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);
 }
 
@@ -295,7 +295,7 @@ TEST(Form, AnUnknownNameEndsTheProgramWithTheName) {
         {[](Form& f) { f.setCaption("Lable1", QString("x")); }, "NameProbe has no control named \"Lable1\""},
         {[](Form& f) { f.label("Command1"); }, "NameProbe has no label named \"Command1\""},
         {[](Form& f) { f.button("Label1"); }, "NameProbe has no button named \"Label1\""},
-        {[](Form& f) { f.text("Label1"); }, "NameProbe has no text box named \"Label1\""},
+        {[](Form& f) { f.textBox("Label1"); }, "NameProbe has no text box named \"Label1\""},
         {[](Form& f) { f.option("Command1"); }, "NameProbe has no option named \"Command1\""},
         {[](Form& f) { f.setLineColor("Line2", Qt::black); }, "NameProbe has no line named \"Line2\""},
         {[](Form& f) { f.onClick("Label1", [] {}); }, "NameProbe has no clickable label named \"Label1\""},
@@ -308,9 +308,9 @@ TEST(Form, AnUnknownNameEndsTheProgramWithTheName) {
 
 TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_S, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(script.saveFilters, std::vector<QString>({"Text (*.*)|*.*|"}));
-    key(util->text("Text1"), Qt::Key_P, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(script.printDialogs, 1);
 }
 
@@ -341,12 +341,12 @@ TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
 
 TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "25");
+    type(util->textBox("Text1"), "25");
     script.copies.push_back(1);
     util->action("mPrint")->trigger();
-    EXPECT_EQ(QApplication::focusWidget(), util->text("Text1"));
+    EXPECT_EQ(QApplication::focusWidget(), util->textBox("Text1"));
     type(QApplication::focusWidget(), "5");  // typing goes on in the text box
-    EXPECT_EQ(util->text("Text1")->text(), "255");
+    EXPECT_EQ(util->textBox("Text1")->text(), "255");
     EXPECT_EQ(util->label("Label18")->text(), "255");
 
     ChildWindow* linear = open("Linear");
@@ -371,7 +371,7 @@ class SaveAs : public UiTest {};
 
 TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QByteArray bytes = saveAs(util);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 8);
@@ -428,7 +428,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     old.write("old contents\r\n");
     old.close();
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "1");
+    type(util->textBox("Text1"), "1");
 
     // A file-size limit makes the write fail part-way, as a full disk would.
     rlimit saved{};
@@ -450,7 +450,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " + strerror(EFBIG) +
                                            ".\nThe file there was left as it was.");
     EXPECT_NE(find("Util"), nullptr);
-    type(util->text("Text1"), "0");
+    type(util->textBox("Text1"), "0");
     EXPECT_EQ(util->label("Label18")->text(), "10");
 }
 
@@ -915,13 +915,13 @@ TEST_F(Reopen, AnOpenWindowKeepsWhatItShows) {
     ChildWindow* linear = open("Linear");
     linear->setCaption("Label28", QString("8"));
     ChildWindow* dialog = open("Linear1");
-    type(dialog->text("Text1"), "12");
+    type(dialog->textBox("Text1"), "12");
     click(dialog->option("Option8"));
     open("Util");
     doubleClick(open("Conv1")->option("Option1"));
     EXPECT_EQ(linear->caption("Label28"), "8");
     click(linear->button("Command3"));
-    EXPECT_EQ(dialog->text("Text1")->text(), "12");
+    EXPECT_EQ(dialog->textBox("Text1")->text(), "12");
     EXPECT_TRUE(dialog->option("Option8")->isChecked());
 }
 
@@ -947,7 +947,7 @@ TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
     ChildWindow* other = open("Util");
     frame->area()->setActiveSubWindow(dialog->subWindow());
     QApplication::processEvents();
-    type(dialog->text("Text1"), "1");
+    type(dialog->textBox("Text1"), "1");
     click(dialog->option("Option8"));  // Mile
     click(dialog->button("Command2"));
     EXPECT_EQ(find("Linear1"), nullptr);

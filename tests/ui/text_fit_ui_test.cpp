@@ -180,8 +180,8 @@ TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
                 expectWhole(w, QString("%1.%2 with %3").arg(t.form, toQString(b.target), input));
             }
             if (t.typedInto) {
-                w->text(t.typedInto)->clear();
-                type(w->text(t.typedInto), input);
+                w->textBox(t.typedInto)->clear();
+                type(w->textBox(t.typedInto), input);
                 expectWhole(w, QString("%1 typed into %2.%3").arg(input, t.form, t.typedInto));
             }
         }
@@ -196,7 +196,7 @@ TEST_F(TextFit, EveryUnitOfEveryTableShowsItsValuesWhole) {
             for (const QString& input : kInputs) {
                 ChildWindow* dialog = open(dialogName);
                 QRadioButton* option = dialog->findChildren<QRadioButton*>().at(k);
-                dialog->text("Text1")->setText(input);
+                dialog->textBox("Text1")->setText(input);
                 option->setChecked(true);
                 click(dialog->button("Command2"));
                 expectWhole(find(table), QString("%1 %2 %3").arg(dialogName, option->text(), input));

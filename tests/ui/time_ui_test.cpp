@@ -30,7 +30,7 @@ TEST_F(TimeTableTest, SecondWalksUpFarthestFirst) {
 
 TEST_F(TimeTableTest, DialogTabsInItsOwnOrder) {
     ChildWindow* d = openDialog("Tim", "Command3", "Tim1");
-    QWidget* w = d->text("Text1");
+    QWidget* w = d->textBox("Text1");
     QStringList order;
     for (int i = 0; i < 13; ++i) {
         order << w->objectName();

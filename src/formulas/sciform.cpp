@@ -59,13 +59,7 @@ FormDef scientificForm() {
         .closeControl = "Command13",
         .print = PrintStyle::Line,
         // Rows 3 and 4 stay on the screen only.
-        .exportLines =
-            {
-                {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
-                {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
-                {exportLabel("Label23")},
-                {exportLabel("Label20")},
-            },
+        .exportLines = fourRowPanelExport(false),  // rows 1 and 2 only
         .captions = fourRowPanelCaptions(),
     };
 }

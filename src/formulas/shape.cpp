@@ -54,6 +54,21 @@ std::vector<CaptionDef> fourRowPanelCaptions() {
     return captions;
 }
 
+std::vector<ExportLine> fourRowPanelExport(bool rows3And4) {
+    std::vector<ExportLine> lines{
+        {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
+        {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
+    };
+    if (rows3And4) {
+        lines.push_back({exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")});
+        lines.push_back({exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")});
+    } else {
+        lines.push_back({exportLabel("Label23")});
+        lines.push_back({exportLabel("Label20")});
+    }
+    return lines;
+}
+
 void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
     auto label = [](const char* name, const char* caption, Place at, int width, unsigned flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
@@ -94,13 +109,7 @@ void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
         .focus = "Command1",
         .closeControl = "Command2",
         .print = PrintStyle::Line,
-        .exportLines =
-            {
-                {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
-                {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
-                {exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")},
-                {exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")},
-            },
+        .exportLines = fourRowPanelExport(true),
         .captions = fourRowPanelCaptions(),
     };
     registerFormulaWindow(std::move(form), fourRowPanel(), records);

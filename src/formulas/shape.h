@@ -32,6 +32,9 @@ std::vector<ControlDef> fourRowPanelControls(const FourRowPanelLayout& layout);
 const PanelDef& fourRowPanel();
 // Each value label captioned by its name label, the answer by "Answer:".
 std::vector<CaptionDef> fourRowPanelCaptions();
+// The panel's export: row 1 and "Formula:", row 2 and the formula text, then rows 3 and 4
+// beside "Answer:" and the answer, or, without them, "Answer:" and the answer on lines of their own.
+std::vector<ExportLine> fourRowPanelExport(bool rows3And4);
 
 // A control's top left corner, in twips.
 struct Place {

@@ -4,7 +4,6 @@
 #include "conversions/conversiontable.h"
 
 #include <QtGlobal>
-#include <algorithm>
 
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
@@ -96,8 +95,6 @@ FormDef tableWindowForm(const TableWindowDef& def) {
         form.printSet.hidden.emplace_back(b.name);
     }
     form.controls.push_back({Kind::Button, "Command1", "Close", def.closeLeft, def.closeTop, 975, 375});
-    // The buttons hidden in print: Close, then the entry buttons by name.
-    std::sort(form.printSet.hidden.begin() + 1, form.printSet.hidden.end());
     for (const LineDef& l : form.lines) form.printSet.blackLines.push_back(l.name);
     for (auto [name, left] : def.moved) form.controls = movedTo(std::move(form.controls), name, left);
     return form;

@@ -68,7 +68,6 @@ ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
         w->onClick(pair.button, [w, &pair] {
             const QString typed = dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
             const double x = readNumber(typed.toStdString());
-            w->setCaption("Label10", QString());
             w->setCaption("Label10", pairSentence(pair, x));
             announce(spokenValue(*w, "Label10"));
         });

@@ -54,10 +54,7 @@ std::string_view unitName(const UnitRow& row) {
     return name;
 }
 
-}  // namespace
-
-ExportLine exportHeading(std::string_view word) { return {exportWord("     "), exportGap(""), exportWord(word)}; }
-
+// One export line per row: the unit label's caption and the unit value label's caption.
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     std::vector<ExportLine> out;
     for (const UnitRow& r : rows) out.push_back({exportLabel(r.unitLabel), exportLabel(r.valueLabel)});
@@ -100,25 +97,6 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     return form;
 }
 
-std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
-                                          SectionPlace englishPlace, SectionPlace metricPlace) {
-    const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
-    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
-             {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
-             {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
-}
-
-EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
-    return {
-        .width = 2340,
-        .height = 6495,
-        .sections = englishAndMetric(rows, 10, 1560, {600, 480, 3120}, {3600, 3480, 5400}),
-        .buttonsTop = 5640,
-        .cancelLeft = 1320,
-    };
-}
-
 FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout) {
     FormDef form{
         .name = std::string(name),
@@ -142,6 +120,52 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
     form.controls.push_back(
         {Kind::Button, "Command1", "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, CancelButton});
     return form;
+}
+
+// The dialog's conversion: reads Text1, takes the first selected option in table
+// order and writes every row of the target (opening it again if it was closed).
+// Without a selected option nothing changes.
+void fillTable(const Form& dialog, const EntryTarget& target) {
+    const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
+    int source = -1;
+    for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
+        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
+    if (source < 0) return;
+
+    // One value per row: the dialog was built only for rows naming every unit of the chain.
+    const std::vector<double> rows = convert(target.table(), source, value);
+    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
+    if (!table) return;
+    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
+
+    // Told: the row of the unit entered, then the others in table order.
+    std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
+    for (size_t i = 0; i < target.rows.size(); ++i)
+        if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
+    announce(spokenValues(*table, said));
+}
+
+}  // namespace
+
+ExportLine exportHeading(std::string_view word) { return {exportWord("     "), exportGap(""), exportWord(word)}; }
+
+std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
+                                          SectionPlace englishPlace, SectionPlace metricPlace) {
+    const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
+    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
+             {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
+             {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
+}
+
+EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
+    return {
+        .width = 2340,
+        .height = 6495,
+        .sections = englishAndMetric(rows, 10, 1560, {600, 480, 3120}, {3600, 3480, 5400}),
+        .buttonsTop = 5640,
+        .cancelLeft = 1320,
+    };
 }
 
 void registerTableWindow(const TableWindowDef& def) {
@@ -178,26 +202,6 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
         });
         return w;
     });
-}
-
-void fillTable(const Form& dialog, const EntryTarget& target) {
-    const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
-    int source = -1;
-    for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
-        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
-    if (source < 0) return;
-
-    // One value per row: the dialog was built only for rows naming every unit of the chain.
-    const std::vector<double> rows = convert(target.table(), source, value);
-    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
-    if (!table) return;
-    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
-
-    // Told: the row of the unit entered, then the others in table order.
-    std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
-    for (size_t i = 0; i < target.rows.size(); ++i)
-        if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
-    announce(spokenValues(*table, said));
 }
 
 }  // namespace calcora

@@ -109,9 +109,6 @@ struct EntryTarget {
 // and both halves of 2-D/3-D Measure).
 EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
 
-FormDef tableWindowForm(const TableWindowDef& def);
-FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout);
-
 // Registers the table window under its form name; its entry buttons open their dialogs.
 void registerTableWindow(const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
@@ -122,14 +119,7 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
 // Whether the rows name the chain's units one by one, as many as it has.
 bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table);
 
-// The dialog's conversion: reads Text1, takes the first selected option in table
-// order and writes every row of the target (opening it again if it was closed).
-// Without a selected option nothing changes.
-void fillTable(const Form& dialog, const EntryTarget& target);
-
 // A heading line of a table's export: five spaces and the word.
 ExportLine exportHeading(std::string_view word);
-// One export line per row: the unit label's caption and the unit value label's caption.
-std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
 
 }  // namespace calcora

@@ -30,15 +30,9 @@ namespace {
 
 constexpr int kRepeats = 15;
 
-// Every window a user can open, the main menu window first.
-const char* const kWindows[] = {"Main",  "Conv1", "Formum",    "Util",       "Linear",     "Linear1", "Weight",  "Weight1",
-                                "Temp",  "Temp1", "different", "different1", "different2", "Liquid",  "Liquid1", "Tim",
-                                "Tim1",  "Area",  "Perimeter", "Volume",     "Price",      "Circl",   "SciForm", "Sine",
-                                "Per"};
-
 void closeAll() {
-    for (const char* name : kWindows)
-        if (ChildWindow* w = findWindow(name)) w->close();
+    for (const std::string& name : registeredForms())
+        if (ChildWindow* w = findWindow(name)) w->closeWindow();
     bench::settle();
 }
 
@@ -74,7 +68,7 @@ int startupMode() {
 }
 
 void measureOpening(MainFrame* frame) {
-    for (const char* name : kWindows) {
+    for (const std::string& name : registeredForms()) {
         closeAll();
         std::vector<double> times;
         int controls = 0;
@@ -84,11 +78,11 @@ void measureOpening(MainFrame* frame) {
             ChildWindow* w = findWindow(name);
             controls = static_cast<int>(w->def().controls.size());
             size = w->subWindow() ? w->subWindow()->size() : w->size();
-            w->close();
+            w->closeWindow();
             bench::settle();
         }
-        std::printf("window %s %d %d %d\n", name, controls, size.width(), size.height());
-        figure(QString("open_%1_ms").arg(name), bench::median(times));
+        std::printf("window %s %d %d %d\n", name.c_str(), controls, size.width(), size.height());
+        figure(QString("open_%1_ms").arg(QString::fromStdString(name)), bench::median(times));
     }
 }
 
@@ -108,13 +102,13 @@ double keystrokes(QLineEdit* box, QWidget* shows, const std::function<void()>& b
 void measureInput(MainFrame*) {
     closeAll();
     ChildWindow* util = openWindow("Util");
-    figure("key_util_ms", keystrokes(util->text("Text1"), util));
+    figure("key_util_ms", keystrokes(util->textBox("Text1"), util));
     closeAll();
 
     ChildWindow* temp = openWindow("Temp");
     ChildWindow* entry = openWindow("Temp1");
     // Each keystroke in the entry empties the three values the Temperature/Energy window shows.
-    figure("key_temp_ms", keystrokes(entry->text("Text1"), temp, [temp] {
+    figure("key_temp_ms", keystrokes(entry->textBox("Text1"), temp, [temp] {
                for (const char* label : {"Label5", "Label7", "Label6"}) temp->setCaption(label, QString("98.6"));
            }));
     closeAll();
@@ -123,7 +117,7 @@ void measureInput(MainFrame*) {
     std::vector<double> times;
     for (int i = 0; i < kRepeats; ++i) {
         ChildWindow* dialog = openWindow("Linear1");
-        dialog->text("Text1")->setText(QString::number(i + 1));
+        dialog->textBox("Text1")->setText(QString::number(i + 1));
         dialog->findChildren<QRadioButton*>().value(i % 17)->setChecked(true);
         bench::settle();
         times.push_back(untilPainted(linear, [&] { QTest::mouseClick(dialog->button("Command2"), Qt::LeftButton); }));
@@ -133,12 +127,12 @@ void measureInput(MainFrame*) {
     closeAll();
 }
 
-void measureCard(MainFrame*) {
+void measureCard(MainFrame* frame) {
     ChildWindow* per = openWindow("Per");
     QAbstractButton* hydrogen = per->button("Command1");
     std::vector<double> first, second, later;
     for (int i = 0; i < kRepeats; ++i) {
-        ElementCard* card = loadedCard();
+        ElementCard* card = loadedCard(frame);
         first.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
         bench::settle();
         second.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -147,7 +141,7 @@ void measureCard(MainFrame*) {
     }
     for (int i = 0; i < 1000; ++i) QTest::mouseClick(hydrogen, Qt::LeftButton);
     bench::settle();
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     for (int i = 0; i < kRepeats; ++i) {
         bench::settle();
         later.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -156,7 +150,7 @@ void measureCard(MainFrame*) {
     figure("card_click_second_ms", bench::median(second));
     figure("card_click_after_1000_ms", bench::median(later));
     closeAll();
-    delete loadedCard();
+    delete loadedCard(frame);
 }
 
 int measureMode() {
@@ -177,7 +171,7 @@ int soakMode(int cycles) {
     frame->showMaximized();
     bench::settle();
     // BENCH_SOAK_WINDOWS=Util,Per soaks those windows alone (to find which of them grows).
-    std::vector<std::string> names(std::begin(kWindows), std::end(kWindows));
+    std::vector<std::string> names = registeredForms();
     if (const QString only = qEnvironmentVariable("BENCH_SOAK_WINDOWS"); !only.isEmpty()) {
         names.clear();
         for (const QString& n : only.split(',')) names.push_back(n.toStdString());

@@ -3,7 +3,6 @@
 // The "2-D/3-D Measure" table window: square units on the left, cubic units on the
 // right, each half filled by its own dialog. The square half has Linear Measure's rows.
 #include "conversions/tables.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {

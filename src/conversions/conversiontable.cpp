@@ -4,8 +4,6 @@
 #include "conversions/conversiontable.h"
 
 #include <QtGlobal>
-#include <algorithm>
-#include <deque>
 
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
@@ -19,8 +17,8 @@ constexpr int kRowPitch = 240, kRowHeight = 255;
 
 void addHeading(std::vector<ControlDef>& out, const UnitSection& s) {
     if (s.heading.label.empty()) return;
-    out.push_back({Kind::Label, s.heading.label, s.heading.caption, s.frame.left + 360, s.frame.top - 120,
-                   s.heading.width, kRowHeight});
+    out.push_back({Kind::Label, std::string(s.heading.label), std::string(s.heading.caption), s.frame.left + 360,
+                   s.frame.top - 120, s.heading.width, kRowHeight});
 }
 
 // Unit labels (1215 wide) and unit value labels (1935 wide).
@@ -28,8 +26,9 @@ void addUnitRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back({Kind::Label, r.unitLabel, r.caption, s.frame.left + 120, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, r.valueLabel, "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
+        out.push_back(
+            {Kind::Label, std::string(r.unitLabel), std::string(r.caption), s.frame.left + 120, top, 1215, kRowHeight});
+        out.push_back({Kind::Label, std::string(r.valueLabel), "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
         top += kRowPitch;
     }
 }
@@ -39,7 +38,8 @@ void addOptionRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back({Kind::Option, r.option, r.optionCaption, s.frame.left + 120, top, 1335, kRowHeight});
+        out.push_back({Kind::Option, std::string(r.option), std::string(r.optionCaption), s.frame.left + 120, top, 1335,
+                       kRowHeight});
         top += kRowPitch;
     }
 }
@@ -54,16 +54,7 @@ std::string_view unitName(const UnitRow& row) {
     return name;
 }
 
-// Forms built at registration, kept for the program's life (windows refer to them).
-const FormDef& kept(FormDef def) {
-    static std::deque<FormDef> forms;
-    return forms.emplace_back(std::move(def));
-}
-
-}  // namespace
-
-ExportLine exportHeading(std::string_view word) { return {exportWord("     "), exportGap(""), exportWord(word)}; }
-
+// One export line per row: the unit label's caption and the unit value label's caption.
 std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
     std::vector<ExportLine> out;
     for (const UnitRow& r : rows) out.push_back({exportLabel(r.unitLabel), exportLabel(r.valueLabel)});
@@ -86,49 +77,30 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     for (const TablePart& part : def.parts) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
-        form.controls.push_back({Kind::Button, b.name, "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
+        form.controls.push_back(
+            {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
             addFrame(form.lines, s);
-            for (const UnitRow& r : s.rows) form.captions.push_back({r.valueLabel, r.unitLabel});
+            for (const UnitRow& r : s.rows)
+                form.captions.push_back({std::string(r.valueLabel), std::string(r.unitLabel)});
             if (def.exportLines.empty()) {
                 if (!s.heading.exportWord.empty()) form.exportLines.push_back(exportHeading(s.heading.exportWord));
                 for (ExportLine& l : rowLines(s.rows)) form.exportLines.push_back(std::move(l));
             }
         }
-        form.printSet.hidden.push_back(b.name);
+        form.printSet.hidden.emplace_back(b.name);
     }
     form.controls.push_back({Kind::Button, "Command1", "Close", def.closeLeft, def.closeTop, 975, 375});
-    // The buttons hidden in print: Close, then the entry buttons by name.
-    std::sort(form.printSet.hidden.begin() + 1, form.printSet.hidden.end());
     for (const LineDef& l : form.lines) form.printSet.blackLines.push_back(l.name);
     for (auto [name, left] : def.moved) form.controls = movedTo(std::move(form.controls), name, left);
     return form;
 }
 
-std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
-                                          SectionPlace englishPlace, SectionPlace metricPlace) {
-    const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
-    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
-             {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
-             {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
-}
-
-EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
-    return {
-        .width = 2340,
-        .height = 6495,
-        .sections = englishAndMetric(rows, 10, 1560, {600, 480, 3120}, {3600, 3480, 5400}),
-        .buttonsTop = 5640,
-        .cancelLeft = 1320,
-    };
-}
-
 FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout) {
     FormDef form{
-        .name = name,
-        .caption = caption,
+        .name = std::string(name),
+        .caption = std::string(caption),
         .width = layout.width,
         .height = layout.height,
         .topEdge = true,
@@ -150,12 +122,57 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
     return form;
 }
 
+// The dialog's conversion: reads Text1, takes the first selected option in table
+// order and writes every row of the target (opening it again if it was closed).
+// Without a selected option nothing changes.
+void fillTable(const Form& dialog, const EntryTarget& target) {
+    const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
+    int source = -1;
+    for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
+        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
+    if (source < 0) return;
+
+    // One value per row: the dialog was built only for rows naming every unit of the chain.
+    const std::vector<double> rows = convert(target.table(), source, value);
+    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
+    if (!table) return;
+    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
+
+    // Told: the row of the unit entered, then the others in table order.
+    std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
+    for (size_t i = 0; i < target.rows.size(); ++i)
+        if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
+    announce(spokenValues(*table, said));
+}
+
+}  // namespace
+
+ExportLine exportHeading(std::string_view word) { return {exportWord("     "), exportGap(""), exportWord(word)}; }
+
+std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
+                                          SectionPlace englishPlace, SectionPlace metricPlace) {
+    const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
+    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
+             {"Line1", "Line2", "Line3", "Line4", "Line5"}},
+            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
+             {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
+}
+
+EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
+    return {
+        .width = 2340,
+        .height = 6495,
+        .sections = englishAndMetric(rows, 10, 1560, {600, 480, 3120}, {3600, 3480, 5400}),
+        .buttonsTop = 5640,
+        .cancelLeft = 1320,
+    };
+}
+
 void registerTableWindow(const TableWindowDef& def) {
-    const FormDef& form = kept(tableWindowForm(def));
     std::vector<EntryButton> buttons;
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
-    registerWindow(form.name, [&form, buttons] {
-        auto* w = new ChildWindow(form);
+    registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
             w->onClick(b.name, [dialog = b.dialog] { openWindow(dialog); });
@@ -177,35 +194,14 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
                  static_cast<int>(name.size()), name.data());
         return;
     }
-    const FormDef& form = kept(entryDialogForm(name, caption, layout));
-    registerWindow(form.name, [&form, target] {
-        auto* w = new ChildWindow(form);
+    registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);
-            w->close();
+            w->closeWindow();
         });
         return w;
     });
-}
-
-void fillTable(const Form& dialog, const EntryTarget& target) {
-    const double value = readNumber(dialog.text("Text1")->text().toStdString());
-    int source = -1;
-    for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
-        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
-    if (source < 0) return;
-
-    // One value per row: the dialog was built only for rows naming every unit of the chain.
-    const std::vector<double> rows = convert(target.table(), source, value);
-    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
-    if (!table) return;
-    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
-
-    // Told: the row of the unit entered, then the others in table order.
-    std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
-    for (size_t i = 0; i < target.rows.size(); ++i)
-        if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
-    announce(spokenValues(*table, said));
 }
 
 }  // namespace calcora

@@ -77,11 +77,11 @@ struct TablePart {
 // the buttons and turns every line black. Its export is, per section, a heading line and
 // one line per row, unless exportLines gives it.
 struct TableWindowDef {
-    std::string_view name, caption;
+    std::string name, caption;
     int width, height;
     std::vector<TablePart> parts;
     int closeLeft, closeTop;
-    std::vector<std::string_view> blackLabels;
+    std::vector<std::string> blackLabels;
     std::vector<ExportLine> exportLines = {};
     // Controls that stand off their column: {name, left edge}.
     std::vector<std::pair<std::string_view, int>> moved = {};
@@ -93,7 +93,7 @@ struct EntryDialogLayout {
     int width, height;
     std::vector<UnitSection> sections;
     int buttonsTop, cancelLeft;
-    std::vector<std::string_view> tabOrder = {};
+    std::vector<std::string> tabOrder = {};
     int textWidth = 975;  // Text1, at left 1200
 };
 
@@ -109,9 +109,6 @@ struct EntryTarget {
 // and both halves of 2-D/3-D Measure).
 EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
 
-FormDef tableWindowForm(const TableWindowDef& def);
-FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout);
-
 // Registers the table window under its form name; its entry buttons open their dialogs.
 void registerTableWindow(const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
@@ -122,14 +119,7 @@ void registerEntryDialog(std::string_view name, std::string_view caption, const 
 // Whether the rows name the chain's units one by one, as many as it has.
 bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table);
 
-// The dialog's conversion: reads Text1, takes the first selected option in table
-// order and writes every row of the target (opening it again if it was closed).
-// Without a selected option nothing changes.
-void fillTable(const Form& dialog, const EntryTarget& target);
-
 // A heading line of a table's export: five spaces and the word.
 ExportLine exportHeading(std::string_view word);
-// One export line per row: the unit label's caption and the unit value label's caption.
-std::vector<ExportLine> rowLines(std::span<const UnitRow> rows);
 
 }  // namespace calcora

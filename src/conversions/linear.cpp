@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Linear Measure" table window: ten English and seven metric units of length.
 #include "conversions/tables.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {

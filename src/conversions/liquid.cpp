@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Volume" table window: six English liquid measures and seven metric litre units.
 #include "conversions/tables.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -41,7 +40,7 @@ void registerLiquidVolume() {
         // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
         // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
         // keep their colour while printing.
-        .blackLabels = join<std::string_view>(
+        .blackLabels = join<std::string>(
             {numbered("Label", 1, 2), numbered("Label", 5, 16), numbered("Label", 18, 29)}),
         .moved = {{"Label28", 1560}},
     });

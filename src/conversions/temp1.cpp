@@ -13,28 +13,30 @@
 namespace calcora {
 namespace {
 
-const FormDef kTemp1{
-    .name = "Temp1",
-    .caption = "Temperature",
-    .width = 2250,
-    .height = 2205,
-    .topEdge = false,
-    .menus = Menus::WindowOnly,
-    .controls =
-        {
-            {Kind::Label, "Label1", "Enter Value:", 0, 0, 1095, 255},
-            {Kind::TextBox, "Text1", "", 1200, 0, 975, 285},
-            {Kind::Option, "Option1", "Farenheit", 0, 360, 1215, 255},
-            {Kind::Option, "Option3", "Celcius", 0, 600, 1215, 255},
-            {Kind::Option, "Option2", "Kelvin", 0, 840, 1215, 255},
-            {Kind::Button, "Command1", "OK", 120, 1320, 855, 375},
-            {Kind::Button, "Command2", "Cancel", 1200, 1320, 855, 375},
-        },
-    .tabOrder = {"Text1", "Option1", "Option2", "Option3", "Command1", "Command2"},
-    .focus = "Text1",
-    .closeControl = "Command2",
-    .captions = {{"Text1", "Label1"}},
-};
+FormDef temp1Form() {
+    return {
+        .name = "Temp1",
+        .caption = "Temperature",
+        .width = 2250,
+        .height = 2205,
+        .topEdge = false,
+        .menus = Menus::WindowOnly,
+        .controls =
+            {
+                {Kind::Label, "Label1", "Enter Value:", 0, 0, 1095, 255},
+                {Kind::TextBox, "Text1", "", 1200, 0, 975, 285},
+                {Kind::Option, "Option1", "Farenheit", 0, 360, 1215, 255},
+                {Kind::Option, "Option3", "Celcius", 0, 600, 1215, 255},
+                {Kind::Option, "Option2", "Kelvin", 0, 840, 1215, 255},
+                {Kind::Button, "Command1", "OK", 120, 1320, 855, 375},
+                {Kind::Button, "Command2", "Cancel", 1200, 1320, 855, 375},
+            },
+        .tabOrder = {"Text1", "Option1", "Option2", "Option3", "Command1", "Command2"},
+        .focus = "Text1",
+        .closeControl = "Command2",
+        .captions = {{"Text1", "Label1"}},
+    };
+}
 
 constexpr int kMaxEntryLength = 15;
 
@@ -49,7 +51,7 @@ std::string_view valueLabel(Scale scale) {
 }
 
 void enter(ChildWindow& entry) {
-    const double v = readNumber(entry.text("Text1")->text().toStdString());
+    const double v = readNumber(entry.textBox("Text1")->text().toStdString());
     // Tested in this order; the options are one group, so at most one holds.
     std::optional<Scale> scale;
     if (entry.option("Option1")->isChecked()) scale = Scale::Fahrenheit;
@@ -68,12 +70,12 @@ void enter(ChildWindow& entry) {
             announce(spokenValues(*temp, said));
         }
     }
-    entry.close();
+    entry.closeWindow();
 }
 
-ChildWindow* makeTemp1() {
-    auto* w = new ChildWindow(kTemp1);
-    w->text("Text1")->setMaxLength(kMaxEntryLength);
+ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(std::move(table));
+    w->textBox("Text1")->setMaxLength(kMaxEntryLength);
     // A new entry empties the values shown for the last one.
     w->onChange("Text1", [](const QString&) {
         if (ChildWindow* temp = findWindow("Temp"))
@@ -85,6 +87,6 @@ ChildWindow* makeTemp1() {
 
 }  // namespace
 
-void registerTemperatureEntry() { registerWindow("Temp1", makeTemp1); }
+void registerTemperatureEntry() { registerWindow("Temp1", temp1Form, makeTemp1); }
 
 }  // namespace calcora

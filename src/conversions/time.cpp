@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The " Time" table window: ten units of time in one chain, Millenium to Second.
 #include "conversions/tables.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -36,7 +35,7 @@ void registerTime() {
                    .sections = {{{}, kRows, 720, {}, {}}}}},
         .closeLeft = 1320,
         .closeTop = 3120,
-        .blackLabels = join<std::string_view>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
+        .blackLabels = join<std::string>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
                                                numbered("Label", 20, 25), numbered("Label", 27, 29)}),
     });
 }

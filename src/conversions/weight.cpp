@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Weight" table window: four English and eight metric units of weight.
 #include "conversions/tables.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -37,7 +36,7 @@ void registerWeight() {
                    .sections = englishAndMetric(kRows, 4, 3480, {720, 480, 1680}, {2040, 1920, 3960})}},
         .closeLeft = 1320,
         .closeTop = 4080,
-        .blackLabels = join<std::string_view>(
+        .blackLabels = join<std::string>(
             {{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25), numbered("Label", 27, 29)}),
     });
 }

@@ -12,40 +12,56 @@
 #include <algorithm>
 
 #include "elements/core/elements.h"
-#include "shell/frame.h"
 
 namespace calcora {
 namespace {
 
 constexpr int kLeft = 1095, kTop = 1485;  // on the screen, in twips
 
-const FormDef kCard{
-    .name = "n",
-    .caption = "Table of the Elements",
-    .width = 4200,
-    .height = 4425,
-    .menus = Menus::None,
-    .controls =
-        {
-            {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
-        },
+FormDef cardForm() {
+    return {
+        .name = "n",
+        .caption = "Table of the Elements",
+        .width = 4200,
+        .height = 4425,
+        .menus = Menus::None,
+        .controls =
+            {
+                {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
+            },
+    };
+}
+
+// The one owner of a frame's card, among the frame's children: the card is deleted once, when it
+// is unloaded or else with the frame, which it outlives as a window but not as an object.
+class CardHolder : public QObject {
+public:
+    explicit CardHolder(QObject* frame) : QObject(frame) { setObjectName(kName); }
+    ~CardHolder() override { delete card.data(); }
+
+    static CardHolder* of(QObject* frame) {
+        return frame ? dynamic_cast<CardHolder*>(frame->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+                     : nullptr;
+    }
+
+    static constexpr const char* kName = "elementCardHolder";
+    QPointer<ElementCard> card;  // cleared by Qt when the card is deleted
 };
 
-QPointer<ElementCard> card;
-
 // Close on the card: hide it, unload it and load a fresh one, hidden.
-void resetCard() {
-    if (ElementCard* old = card.data()) {
+void resetCard(QWidget* frame) {
+    if (CardHolder* holder = CardHolder::of(frame); holder && holder->card) {
+        ElementCard* old = holder->card.data();
         old->hide();
-        card.clear();
+        holder->card.clear();
         old->deleteLater();  // the click that got here is still running in it
     }
-    loadCard();
+    loadCard(frame);
 }
 
 }  // namespace
 
-ElementCard::ElementCard() : Form(kCard) {
+ElementCard::ElementCard(QWidget* frame) : Form(cardForm()) {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();
@@ -64,7 +80,7 @@ ElementCard::ElementCard() : Form(kCard) {
     setPalette(p);
     setAutoFillBackground(true);
     placeOuter();
-    onClick("Command1", resetCard);
+    onClick("Command1", [frame = QPointer<QWidget>(frame)] { resetCard(frame); });
 }
 
 void ElementCard::placeOuter() {
@@ -142,19 +158,21 @@ void ElementCard::paintEvent(QPaintEvent* event) {
     for (const Printed& p : printed_) painter.drawText(0, p.line * step + ascent, p.text);
 }
 
-ElementCard* loadedCard() { return card.data(); }
-
-ElementCard* loadCard() {
-    if (card) return card;
-    card = new ElementCard;
-    // The card outlives the periodic table window but not the program's frame.
-    if (MainFrame* frame = MainFrame::instance())
-        QObject::connect(frame, &QObject::destroyed, [c = QPointer<ElementCard>(card)] { delete c.data(); });
-    return card;
+ElementCard* loadedCard(QWidget* frame) {
+    CardHolder* holder = CardHolder::of(frame);
+    return holder ? holder->card.data() : nullptr;
 }
 
-void showElementOnCard(int atomicNumber) {
-    ElementCard* c = loadCard();
+ElementCard* loadCard(QWidget* frame) {
+    if (ElementCard* loaded = loadedCard(frame)) return loaded;
+    CardHolder* holder = CardHolder::of(frame);
+    if (!holder) holder = new CardHolder(frame);
+    holder->card = new ElementCard(frame);
+    return holder->card;
+}
+
+void showElementOnCard(QWidget* frame, int atomicNumber) {
+    ElementCard* c = loadCard(frame);
     c->show();
     c->raise();
     c->activateWindow();

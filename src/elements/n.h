@@ -13,7 +13,8 @@ namespace calcora {
 class ElementCard : public Form {
     Q_OBJECT
 public:
-    ElementCard();
+    // The card of the program's frame (a window of its own, which the frame owns).
+    explicit ElementCard(QWidget* frame);
 
     // Prints each line at the print position, which then moves down one line. The card keeps
     // only the lines that can be seen: one printed below its bottom edge is gone at once.
@@ -49,11 +50,12 @@ private:
     bool placed_ = false;
 };
 
-// The card while it is loaded (hidden or visible), else nullptr.
-ElementCard* loadedCard();
-// Loads the card if it is not loaded, hidden, at its place and size; returns it.
-ElementCard* loadCard();
-// Shows the card, loading it first if need be, and prints the lines of the element on it.
-void showElementOnCard(int atomicNumber);
+// The frame's card while it is loaded (hidden or visible), else nullptr.
+ElementCard* loadedCard(QWidget* frame);
+// Loads the frame's card if it is not loaded, hidden, at its place and size; returns it.
+// The frame owns the card: it is deleted when it is unloaded, or else with the frame.
+ElementCard* loadCard(QWidget* frame);
+// Shows the frame's card, loading it first if need be, and prints the lines of the element on it.
+void showElementOnCard(QWidget* frame, int atomicNumber);
 
 }  // namespace calcora

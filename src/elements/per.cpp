@@ -11,7 +11,7 @@
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
-#include "shell/core/names.h"
+#include "shell/frame.h"
 #include "shell/windows.h"
 
 namespace calcora {
@@ -62,38 +62,35 @@ constexpr Cell kGrid[kRows][kColumns] = {
 };
 
 constexpr int kLastButton = 110;
-constexpr std::string_view kClose = "Command80";
+constexpr const char* kClose = "Command80";
 
-// Button `Command`n: its name, kept as long as the form table that refers to it.
-std::string_view buttonName(int n) { return numberedName("Command", n); }
+// Button `Command`n.
+std::string buttonName(int n) { return numberedName("Command", n); }
 
-const FormDef& periodicTableForm() {
-    static const FormDef def = [] {
-        FormDef d{
-            .name = "Per",
-            .caption = "Table of the Elements",
-            .width = 9720,
-            .height = 7320,
-            .openMaximized = true,
-            .menus = Menus::WindowOnly,
-            .lines =
-                {
-                    {"Line1", 1320, 1800, 1800, 2880},
-                    {"Line2", 1320, 2520, 1800, 3600},
-                    {"Line3", 1320, 2160, 1800, 3240},
-                },
-            .closeControl = kClose,
-        };
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                if (const Cell& cell = kGrid[r][c]; cell.button)
-                    d.controls.push_back({Kind::Button, buttonName(cell.button), cell.symbol, 360 + 480 * c, 360 * r,
-                                          495, 375, NoFlags, kSansSerif825});
-        d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, NoFlags, kSansSerif825});
-        for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
-        return d;
-    }();
-    return def;
+FormDef periodicTableForm() {
+    FormDef d{
+        .name = "Per",
+        .caption = "Table of the Elements",
+        .width = 9720,
+        .height = 7320,
+        .openMaximized = true,
+        .menus = Menus::WindowOnly,
+        .lines =
+            {
+                {"Line1", 1320, 1800, 1800, 2880},
+                {"Line2", 1320, 2520, 1800, 3600},
+                {"Line3", 1320, 2160, 1800, 3240},
+            },
+        .closeControl = kClose,
+    };
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (const Cell& cell = kGrid[r][c]; cell.button)
+                d.controls.push_back({Kind::Button, buttonName(cell.button), std::string(cell.symbol), 360 + 480 * c,
+                                      360 * r, 495, 375, NoFlags, kSansSerif825});
+    d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, NoFlags, kSansSerif825});
+    for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
+    return d;
 }
 
 GridFill gridFill() {
@@ -145,29 +142,29 @@ private:
     std::map<QObject*, GridCell> cells_;
 };
 
-ChildWindow* makePeriodicTable() {
-    auto* w = new ChildWindow(periodicTableForm());
+ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(std::move(table));
     new GridKeys(w);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button) {
                 const Element* e = elementBySymbol(cell.symbol);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonName(cell.button), [atomicNumber] { showElementOnCard(atomicNumber); });
+                w->onClick(buttonName(cell.button), [w, atomicNumber] { showElementOnCard(w->frame(), atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
                 w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
-    w->onLoad = [w] {
+    QObject::connect(w, &ChildWindow::loading, w, [w] {
         w->setCursor(Qt::WaitCursor);
-        loadCard()->hide();
+        loadCard(w->frame())->hide();
         w->setCursor(Qt::ArrowCursor);
-    };
+    });
     return w;
 }
 
 }  // namespace
 
-void registerPeriodicTable() { registerWindow("Per", makePeriodicTable); }
+void registerPeriodicTable() { registerWindow("Per", periodicTableForm, makePeriodicTable); }
 
 }  // namespace calcora

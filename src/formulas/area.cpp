@@ -46,7 +46,7 @@ void registerArea() {
                          .line(1800, 1800, 2400, 2280)                                     // parallelogram to rhombus
                          .line(960, 3120, 960, 3480),                                      // rectangle to square
         },
-        areaFormulas());
+        areaFormulas);
 }
 
 }  // namespace calcora

@@ -22,7 +22,7 @@ void registerCircleAngles() {
                 },
             .tabOrder = {"Command7", "Command5", "Command6", "Command1"},
         },
-        circleFormulas());
+        circleFormulas);
 }
 
 }  // namespace calcora

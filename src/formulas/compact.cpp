@@ -10,7 +10,7 @@ namespace calcora {
 namespace {
 
 // Name and value label of each input row.
-constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+constexpr std::pair<const char*, const char*> kRows[] = {
     {"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}};
 constexpr int kRowTop[] = {1920, 2400, 2880};
 
@@ -71,20 +71,20 @@ PanelDef compactPanel(const CompactLayout& layout) {
 }  // namespace
 
 std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view, 6>& captions) {
-    constexpr std::string_view kNames[] = {"Command1", "Command6", "Command5", "Command4", "Command3", "Command2"};
+    constexpr const char* kNames[] = {"Command1", "Command6", "Command5", "Command4", "Command3", "Command2"};
     std::vector<ControlDef> buttons;
     for (size_t k = 0; k < captions.size(); ++k) {
         const int left = k < 3 ? 360 : 1800, top = 360 + 360 * static_cast<int>(k % 3);
-        buttons.push_back({Kind::Button, kNames[k], captions[k], left, top, width, 375});
+        buttons.push_back({Kind::Button, kNames[k], std::string(captions[k]), left, top, width, 375});
     }
     return buttons;
 }
 
-std::vector<std::string_view> sixButtonsTabOrder() {
+std::vector<std::string> sixButtonsTabOrder() {
     return {"Command7", "Command2", "Command3", "Command4", "Command5", "Command6", "Command1"};
 }
 
-void registerCompactWindow(const CompactWindowDef& def, const std::vector<FormulaRecord>& records) {
+void registerCompactWindow(const CompactWindowDef& def, FormulaRecords records) {
     const CompactLayout& layout = def.layout;
     registerFormulaWindow(
         {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
+#include "formulas/panel.h"
 #include "shell/core/formtable.h"
 
 namespace calcora {
@@ -24,11 +25,11 @@ struct CompactLayout {
 // What differs between the compact windows; every one is 3990 twips wide and has
 // Close (`Command7`) first in its tab order and focused.
 struct CompactWindowDef {
-    std::string_view name, caption;
+    std::string name, caption;
     int height;  // outer height in twips
     CompactLayout layout;
     std::vector<ControlDef> buttons;         // the window's own formula buttons
-    std::vector<std::string_view> tabOrder;  // Close first
+    std::vector<std::string> tabOrder;  // Close first
 };
 
 // The six formula buttons of Price/Money and Sine/Cosine/Tangent: `Command1`, `Command6` and
@@ -36,9 +37,9 @@ struct CompactWindowDef {
 // captioned in that order.
 std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view, 6>& captions);
 // Their tab order: Close, then `Command2` to `Command6`, then `Command1`.
-std::vector<std::string_view> sixButtonsTabOrder();
+std::vector<std::string> sixButtonsTabOrder();
 
 // Registers the window under its form name, its buttons running the records.
-void registerCompactWindow(const CompactWindowDef& def, const std::vector<FormulaRecord>& records);
+void registerCompactWindow(const CompactWindowDef& def, FormulaRecords records);
 
 }  // namespace calcora

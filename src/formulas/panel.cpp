@@ -37,18 +37,12 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) 
     announce(spokenValues(form, said));
 }
 
-void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records) {
-    for (const FormulaRecord& record : records)
-        form.onClick(record.target, [&form, &panel, &record] { runFormula(form, panel, record); });
-}
-
-void registerFormulaWindow(FormDef form, PanelDef panel, const std::vector<FormulaRecord>& records) {
-    // The table and the panel live as long as the registry that builds windows from them.
-    auto def = std::make_shared<const FormDef>(std::move(form));
+void registerFormulaWindow(FormDef form, PanelDef panel, FormulaRecords records) {
     auto labels = std::make_shared<const PanelDef>(std::move(panel));
-    registerWindow(def->name, [def, labels, &records] {
-        auto* w = new ChildWindow(*def);
-        wireFormulas(*w, *labels, records);
+    registerWindow(std::move(form), [labels, records](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
+        for (const FormulaRecord& record : records())
+            w->onClick(record.target, [w, labels, &record] { runFormula(*w, *labels, record); });
         return w;
     });
 }

@@ -11,13 +11,13 @@
 
 namespace calcora {
 
-void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record);
+// The records of a window's formulas, kept by the formulas' own file for the program's run.
+using FormulaRecords = const std::vector<FormulaRecord>& (*)();
 
-// Hooks every record's handler to a click on its target.
-void wireFormulas(Form& form, const PanelDef& panel, const std::vector<FormulaRecord>& records);
+void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record);
 
 // Registers a formula window under its form name: built from `form`, each record's target
 // running its formula on `panel`.
-void registerFormulaWindow(FormDef form, PanelDef panel, const std::vector<FormulaRecord>& records);
+void registerFormulaWindow(FormDef form, PanelDef panel, FormulaRecords records);
 
 }  // namespace calcora

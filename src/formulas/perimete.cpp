@@ -46,7 +46,7 @@ void registerPerimeter() {
                          .line(1800, 2040, 2400, 2520)                                     // parallelogram to rhombus
                          .line(960, 3360, 960, 3720),                                      // rectangle to square
         },
-        perimeterFormulas());
+        perimeterFormulas);
 }
 
 }  // namespace calcora

@@ -17,7 +17,7 @@ void registerPrice() {
             .buttons = sixButtons(1095, {"Commission", "Discount", "Tax", "Interest", "Unit Pricing", "Markup"}),
             .tabOrder = sixButtonsTabOrder(),
         },
-        priceFormulas());
+        priceFormulas);
 }
 
 }  // namespace calcora

@@ -12,7 +12,7 @@ namespace calcora {
 namespace {
 
 // Name and value label of each input row.
-constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+constexpr std::pair<const char*, const char*> kRows[] = {
     {"Label12", "Label16"}, {"Label15", "Label19"}, {"Label14", "Label18"}, {"Label13", "Label17"}};
 
 }  // namespace
@@ -54,8 +54,23 @@ std::vector<CaptionDef> fourRowPanelCaptions() {
     return captions;
 }
 
-void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>& records) {
-    auto label = [](std::string_view name, std::string_view caption, Place at, int width, unsigned flags) {
+std::vector<ExportLine> fourRowPanelExport(bool rows3And4) {
+    std::vector<ExportLine> lines{
+        {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
+        {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
+    };
+    if (rows3And4) {
+        lines.push_back({exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")});
+        lines.push_back({exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")});
+    } else {
+        lines.push_back({exportLabel("Label23")});
+        lines.push_back({exportLabel("Label20")});
+    }
+    return lines;
+}
+
+void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
+    auto label = [](const char* name, const char* caption, Place at, int width, unsigned flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
     };
     std::vector<ControlDef> controls{
@@ -80,7 +95,7 @@ void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>&
                         kSansSerif825});
     controls.push_back({Kind::Button, "Command2", "Close", s.close.left, s.close.top, 975, 375, CancelButton,
                         kSansSerif825});
-    const FormDef form{
+    FormDef form{
         .name = s.name,
         .caption = s.caption,
         .width = s.width,
@@ -94,16 +109,10 @@ void registerShapeWindow(const ShapeLayout& s, const std::vector<FormulaRecord>&
         .focus = "Command1",
         .closeControl = "Command2",
         .print = PrintStyle::Line,
-        .exportLines =
-            {
-                {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
-                {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
-                {exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")},
-                {exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")},
-            },
+        .exportLines = fourRowPanelExport(true),
         .captions = fourRowPanelCaptions(),
     };
-    registerFormulaWindow(form, fourRowPanel(), records);
+    registerFormulaWindow(std::move(form), fourRowPanel(), records);
 }
 
 }  // namespace calcora

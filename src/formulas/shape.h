@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
+#include "formulas/panel.h"
 #include "shell/core/formtable.h"
 
 namespace calcora {
@@ -31,6 +32,9 @@ std::vector<ControlDef> fourRowPanelControls(const FourRowPanelLayout& layout);
 const PanelDef& fourRowPanel();
 // Each value label captioned by its name label, the answer by "Answer:".
 std::vector<CaptionDef> fourRowPanelCaptions();
+// The panel's export: row 1 and "Formula:", row 2 and the formula text, then rows 3 and 4
+// beside "Answer:" and the answer, or, without them, "Answer:" and the answer on lines of their own.
+std::vector<ExportLine> fourRowPanelExport(bool rows3And4);
 
 // A control's top left corner, in twips.
 struct Place {
@@ -39,7 +43,7 @@ struct Place {
 
 // What differs between the shape windows: size, places and drawn lines.
 struct ShapeLayout {
-    std::string_view name, caption;
+    std::string name, caption;
     int width;
     Place other, answer;  // the "Other" and "Answer" frame headings
     Place trapezoid, parallelogram, rectangle, rhombus, square, scalene, isosceles, equilateral;
@@ -49,6 +53,6 @@ struct ShapeLayout {
 };
 
 // Registers the shape window under its form name, its shape names and "Circle" running the records.
-void registerShapeWindow(const ShapeLayout& layout, const std::vector<FormulaRecord>& records);
+void registerShapeWindow(const ShapeLayout& layout, FormulaRecords records);
 
 }  // namespace calcora

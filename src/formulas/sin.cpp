@@ -17,7 +17,7 @@ void registerSineCosineTangent() {
             .buttons = sixButtons(975, {"Sine", "Cosine", "Tangent", "Cosecant", "Secant", "CoTangent"}),
             .tabOrder = sixButtonsTabOrder(),
         },
-        sineFormulas());
+        sineFormulas);
 }
 
 }  // namespace calcora

@@ -24,7 +24,7 @@ void registerVolume() {
                 },
             .tabOrder = {"Command7", "Command4", "Command5", "Command6", "Command1"},
         },
-        volumeFormulas());
+        volumeFormulas);
 }
 
 }  // namespace calcora

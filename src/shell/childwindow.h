@@ -7,61 +7,49 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 
-#include "shell/commondialog.h"
 #include "shell/form.h"
 
 namespace calcora {
 
 class MainFrame;
+class ResultCommands;
 
 class ChildWindow : public Form {
     Q_OBJECT
 public:
-    explicit ChildWindow(const FormDef& def);
+    explicit ChildWindow(std::shared_ptr<const FormDef> def);
 
     QMdiSubWindow* subWindow() const;
     // The frame the window lies in, reached through its sub-window's MDI area; nullptr
     // while it is in none.
     MainFrame* frame() const;
-    void close();  // destroys the window and all its state
+    // Closes the window with its sub-window, which destroys it and all its state (QWidget::close
+    // would only hide it inside an empty sub-window).
+    void closeWindow();
 
     // The menus the frame shows while this window is active.
     QList<QMenu*> menus() const { return menus_; }
     QAction* action(std::string_view name) const;  // "mSaveAs", "mPrint", "mClose", "mArrange"
 
-    // File > Save As and File > Print as the form's table says.
-    void saveAs();
-    void print();
-
-    // Lines of the form's export as text.
-    QStringList exportLines() const;
-    // The export lines to the clipboard, each ended by a line feed (Ctrl+C, "Copy All").
-    void copyAll() const;
+    // A result window's commands (Save As, Print, Copy); nullptr for any other window.
+    ResultCommands* results() const { return results_; }
 
     bool isClosing() const { return closing_; }
 
+signals:
     // The window's own load step, run after placement and before it is shown.
-    std::function<void()> onLoad;
-    // Runs each time the window becomes the active child (the main menu window's reset).
-    std::function<void()> onActivate;
-    // Image print: extra steps around the print look (the numeric converter's print label).
-    std::function<void()> beforeImagePrint, afterImagePrint;
+    void loading();
+    // Each time the window becomes the active child (the main menu window's reset).
+    void activated();
+    // An image print has put the print look on and is about to draw the window.
+    void imagePrinting();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void setUpCopy();
-    QLabel* resultAt(const QPoint& at) const;
-    void showCopyMenu(QLabel* value, const QPoint& globalAt);
-    void imagePrint(int copies);
-    void linePrint(int copies);
-    void tell(const QString& text);
-
     QList<QMenu*> menus_;
-    CommonDialog* fileDialog_ = nullptr;  // result windows only
+    ResultCommands* results_ = nullptr;
     bool closing_ = false;
 };
 

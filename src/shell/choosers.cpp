@@ -13,65 +13,83 @@ namespace {
 
 enum class On { Click, DoubleClick };
 
+// An option of a chooser: one row of its column, and the tool window it opens.
 struct Choice {
-    std::string_view option;
-    std::string_view opens;  // form name of the tool window
-    On on;
+    const char* option;
+    const char* caption;
+    const char* opens;  // form name of the tool window
+    On on = On::DoubleClick;
+    int width = 0;  // 0: the chooser's option width
 };
 
-const FormDef kConv1{
+// A chooser: its options from the top, 240 twips apart, and Close (`Command1`) under them.
+struct ChooserDef {
+    const char* name;
+    const char* caption;
+    int width, height;
+    int optionWidth;
+    std::vector<Choice> choices;
+    int closeWidth;
+    std::vector<std::string> tabOrder;
+};
+
+const ChooserDef kConversions{
     .name = "Conv1",
     .caption = "Conversions",
     .width = 2205,
     .height = 2595,
-    .controls =
+    .optionWidth = 2055,
+    .choices =
         {
-            {Kind::Option, "Option1", "Linear Measure", 0, 0, 2055, 255},
-            {Kind::Option, "Option5", "Weight ", 0, 240, 2055, 255},
-            {Kind::Option, "Option4", "Temperature/Energy", 0, 480, 2055, 255},
-            {Kind::Option, "Option3", "2-D/3-D Measure", 0, 720, 2055, 255},
-            {Kind::Option, "Option2", "Volume", 0, 960, 2055, 255},
-            {Kind::Option, "Option7", "Numeric", 0, 1200, 2055, 255},
-            {Kind::Option, "Option6", "Time", 0, 1440, 2055, 255},
-            {Kind::Button, "Command1", "Close", 480, 1800, 1095, 375},
+            {"Option1", "Linear Measure", "Linear"},
+            {"Option5", "Weight ", "Weight"},
+            {"Option4", "Temperature/Energy", "Temp"},
+            {"Option3", "2-D/3-D Measure", "different"},
+            {"Option2", "Volume", "Liquid"},
+            {"Option7", "Numeric", "Util"},
+            {"Option6", "Time", "Tim"},
         },
+    .closeWidth = 1095,
     .tabOrder = {"Option1", "Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option6"},
-    .closeControl = "Command1",
 };
 
-const std::vector<Choice> kConversions{
-    {"Option1", "Linear", On::DoubleClick},    {"Option5", "Weight", On::DoubleClick},
-    {"Option4", "Temp", On::DoubleClick},      {"Option3", "different", On::DoubleClick},
-    {"Option2", "Liquid", On::DoubleClick},    {"Option7", "Util", On::DoubleClick},
-    {"Option6", "Tim", On::DoubleClick},
-};
-
-const FormDef kFormum{
+const ChooserDef kFormulas{
     .name = "Formum",
     .caption = "Formulas",
     .width = 2385,
     .height = 2670,
-    .controls =
+    .optionWidth = 2175,
+    .choices =
         {
-            {Kind::Option, "Option1", "Perimeter", 0, 0, 2175, 255},
-            {Kind::Option, "Option5", "Area", 0, 240, 2175, 255},
-            {Kind::Option, "Option4", "Pricing/Money", 0, 480, 2175, 255},
-            {Kind::Option, "Option3", "Sin/Cos/Tan", 0, 720, 2175, 255},
-            {Kind::Option, "Option2", "Volume", 0, 960, 2175, 255},
-            {Kind::Option, "Option7", "Circle Angles/Arcs", 0, 1200, 2175, 255},
-            {Kind::Option, "Option8", "Scientific", 0, 1440, 2295, 255},
-            {Kind::Button, "Command1", "Close", 480, 1800, 1215, 375},
+            {"Option1", "Perimeter", "Perimeter"},
+            {"Option5", "Area", "Area"},
+            {"Option4", "Pricing/Money", "Price", On::Click},
+            {"Option3", "Sin/Cos/Tan", "Sine"},
+            {"Option2", "Volume", "Volume"},
+            {"Option7", "Circle Angles/Arcs", "Circl"},
+            {"Option8", "Scientific", "SciForm", On::DoubleClick, 2295},
         },
+    .closeWidth = 1215,
     .tabOrder = {"Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option8", "Option1"},
-    .closeControl = "Command1",
 };
 
-const std::vector<Choice> kFormulas{
-    {"Option1", "Perimeter", On::DoubleClick}, {"Option5", "Area", On::DoubleClick},
-    {"Option4", "Price", On::Click},           {"Option3", "Sine", On::DoubleClick},
-    {"Option2", "Volume", On::DoubleClick},    {"Option7", "Circl", On::DoubleClick},
-    {"Option8", "SciForm", On::DoubleClick},
-};
+FormDef chooserForm(const ChooserDef& def) {
+    FormDef form{
+        .name = def.name,
+        .caption = def.caption,
+        .width = def.width,
+        .height = def.height,
+        .tabOrder = def.tabOrder,
+        .closeControl = "Command1",
+    };
+    int top = 0;
+    for (const Choice& c : def.choices) {
+        form.controls.push_back({Kind::Option, c.option, c.caption, 0, top, c.width ? c.width : def.optionWidth, 255});
+        top += 240;
+    }
+    form.controls.push_back({Kind::Button, "Command1", "Close", 480, 1800, def.closeWidth, 375});
+    return form;
+}
 
 // The keyboard's way through a chooser's options. The arrow keys move to the option above
 // or below, round from the last to the first, and select it as a click does (so that
@@ -140,13 +158,13 @@ private:
 };
 
 // Opens the chosen tool and closes the chooser; a tool not built yet does nothing.
-WindowFactory chooser(const FormDef& def, const std::vector<Choice>& choices) {
-    return [&def, &choices] {
-        auto* w = new ChildWindow(def);
+WindowFactory chooser(std::vector<Choice> choices) {
+    return [choices = std::move(choices)](std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(std::move(table));
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
-                if (openWindow(form)) w->close();
+                if (openWindow(form)) w->closeWindow();
             };
             if (c.on == On::Click) w->onClick(c.option, choose);
             else w->onDoubleClick(c.option, choose);
@@ -159,8 +177,8 @@ WindowFactory chooser(const FormDef& def, const std::vector<Choice>& choices) {
 }  // namespace
 
 void registerChoosers() {
-    registerWindow("Conv1", chooser(kConv1, kConversions));
-    registerWindow("Formum", chooser(kFormum, kFormulas));
+    for (const ChooserDef* def : {&kConversions, &kFormulas})
+        registerWindow(def->name, [def] { return chooserForm(*def); }, chooser(def->choices));
 }
 
 }  // namespace calcora

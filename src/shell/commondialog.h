@@ -15,8 +15,6 @@ namespace calcora {
 
 class CommonDialog : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString fileName READ fileName)
-    Q_PROPERTY(QString filter READ filter)
 public:
     CommonDialog(const QString& filter, QWidget* owner);
 

@@ -15,7 +15,6 @@
 #include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "shell/core/pixellines.h"
@@ -168,7 +167,7 @@ public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
 
     static QStyle* forApplicationStyle() {
-        // Kept for the whole run, as the child frames' styles are.
+        // One for each desktop style, kept for the whole run: every form of it shares it.
         static auto& styles = *new std::map<QString, OptionStyle*>;
         const QString name = QApplication::style()->name();
         OptionStyle*& style = styles[name];
@@ -316,7 +315,10 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
 
 }  // namespace
 
-Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
+Form::Form(FormDef def, QWidget* parent) : Form(std::make_shared<const FormDef>(std::move(def)), parent) {}
+
+Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(parent), def_(std::move(table)) {
+    const FormDef& def = *def_;
     setObjectName(toQString(def.name));
     setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
@@ -348,24 +350,36 @@ Form::Form(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
         for (std::string_view name : names) group.push_back(label(name));
         for (QLabel* l : group) {
             ClickTarget* target = ClickTarget::of(l);
-            assert(target && "a click group holds clickable labels only");
-            if (target) target->setGroup(group);
+            if (!target) misnamed("clickable label", l->objectName().toStdString());  // a click group holds only those
+            target->setGroup(group);
             order.push_back(l);
         }
     }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QWidget* Form::control(std::string_view name) const {
-    auto it = controls_.find(name);
-    assert(it != controls_.end() && "no control of that name on this form");
-    return it == controls_.end() ? nullptr : it->second;
+void Form::misnamed(std::string_view what, std::string_view name) const {
+    qFatal("Form %s has no %s named \"%.*s\"", qPrintable(objectName()), qPrintable(toQString(what)),
+           static_cast<int>(name.size()), name.data());
 }
 
-QLabel* Form::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
-QLineEdit* Form::text(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
-QPushButton* Form::button(std::string_view name) const { return qobject_cast<QPushButton*>(control(name)); }
-QRadioButton* Form::option(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
+QWidget* Form::control(std::string_view name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) misnamed("control", name);
+    return it->second;
+}
+
+template <class Widget>
+Widget* Form::controlOf(std::string_view name, std::string_view kind) const {
+    auto* w = qobject_cast<Widget*>(control(name));
+    if (!w) misnamed(kind, name);
+    return w;
+}
+
+QLabel* Form::label(std::string_view name) const { return controlOf<QLabel>(name, "label"); }
+QLineEdit* Form::textBox(std::string_view name) const { return controlOf<QLineEdit>(name, "text box"); }
+QPushButton* Form::button(std::string_view name) const { return controlOf<QPushButton>(name, "button"); }
+QRadioButton* Form::option(std::string_view name) const { return controlOf<QRadioButton>(name, "option"); }
 
 QString Form::caption(std::string_view labelName) const {
     QWidget* w = control(labelName);
@@ -377,7 +391,6 @@ QString Form::caption(std::string_view labelName) const {
 
 void Form::setCaption(std::string_view labelName, const QString& caption) {
     QLabel* l = label(labelName);
-    if (!l) return;
     l->setText(caption);
     if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
     const auto [from, to] = described_.equal_range(labelName);
@@ -396,8 +409,8 @@ void Form::setCaption(std::string_view labelName, std::string_view caption) {
 
 void Form::setLineColor(std::string_view lineName, const QColor& color) {
     auto it = lineColors_.find(lineName);
-    assert(it != lineColors_.end() && "no line of that name on this form");
-    if (it != lineColors_.end()) it->second = color;
+    if (it == lineColors_.end()) misnamed("line", lineName);
+    it->second = color;
     update();
 }
 
@@ -428,8 +441,8 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
         ClickTarget* target = ClickTarget::of(w);
-        assert(target && "only a label its table makes Clickable answers clicks");
-        if (target) target->setHandler(std::move(handler));
+        if (!target) misnamed("clickable label", name);  // only a label its table makes Clickable answers clicks
+        target->setHandler(std::move(handler));
     }
 }
 
@@ -440,12 +453,12 @@ void Form::onDoubleClick(std::string_view name, std::function<void()> handler) {
 }
 
 void Form::onChange(std::string_view name, std::function<void(const QString&)> handler) {
-    connect(text(name), &QLineEdit::textEdited, this, [handler](const QString& t) { handler(t); });
+    connect(textBox(name), &QLineEdit::textEdited, this, [handler](const QString& t) { handler(t); });
 }
 
 void Form::focusOpening() {
-    std::string_view name = def_.focus;
-    if (name.empty() && !def_.tabOrder.empty()) name = def_.tabOrder.front();
+    std::string_view name = def_->focus;
+    if (name.empty() && !def_->tabOrder.empty()) name = def_->tabOrder.front();
     if (!name.empty()) control(name)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -527,10 +540,10 @@ void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    if (!def_.lines.empty()) {
+    if (!def_->lines.empty()) {
         painter.save();
         painter.setClipRegion(lineRoom(this));
-        for (const LineDef& l : def_.lines) drawGridLine(painter, l, lineColor(l.name));
+        for (const LineDef& l : def_->lines) drawGridLine(painter, l, lineColor(l.name));
         painter.restore();
     }
     // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.

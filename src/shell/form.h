@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "shell/core/formtable.h"
@@ -24,13 +25,17 @@ QString toQString(std::string_view text);
 class Form : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(const FormDef& def, QWidget* parent = nullptr);
+    // The form shares its table: every window built from one registered table holds it,
+    // and a table handed over by value lives as long as its form.
+    explicit Form(std::shared_ptr<const FormDef> def, QWidget* parent = nullptr);
+    explicit Form(FormDef def, QWidget* parent = nullptr);
 
-    const FormDef& def() const { return def_; }
+    const FormDef& def() const { return *def_; }
 
-    // Controls by name; a name the form does not hold is a programming error (asserts).
+    // Controls by name. A name the form does not hold, or one of another kind, is a programming
+    // error: it ends the program with a message naming the form and the name, in every build.
     QLabel* label(std::string_view name) const;
-    QLineEdit* text(std::string_view name) const;
+    QLineEdit* textBox(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
     QRadioButton* option(std::string_view name) const;
     QWidget* control(std::string_view name) const;
@@ -48,7 +53,7 @@ public:
     QColor lineColor(std::string_view lineName) const;     // the colour it is drawn in now
     void setWindowLineColor(const QColor& color);
     QColor windowLineColor() const { return windowLineColor_; }
-    const std::vector<LineDef>& lines() const { return def_.lines; }
+    const std::vector<LineDef>& lines() const { return def_->lines; }
 
     // Handlers by control name. A click works for buttons, options and clickable labels.
     void onClick(std::string_view name, std::function<void()> handler);
@@ -66,7 +71,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const FormDef& def_;
+    [[noreturn]] void misnamed(std::string_view what, std::string_view name) const;
+    template <class Widget>
+    Widget* controlOf(std::string_view name, std::string_view kind) const;
+
+    std::shared_ptr<const FormDef> def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
     QColor windowLineColor_;

@@ -184,16 +184,6 @@ private:
     int frameWidth_;
 };
 
-QStyle* childFrameStyle() {
-    static QStyle* style = new ChildFrameStyle(kFrameWidth);
-    return style;
-}
-
-QStyle* borderlessFrameStyle() {
-    static QStyle* style = new ChildFrameStyle(0);
-    return style;
-}
-
 // QMdiArea raises a window whenever its state changes to normal, also when it only loses
 // the activation, and activating the window that is already active raises nothing: either
 // can leave a window in front of the active one (a window deactivated after the new one
@@ -225,17 +215,20 @@ private:
 // its buttons show the same glyphs as the title bars.
 class MdiControlsStyle : public QObject {
 public:
-    explicit MdiControlsStyle(QMenuBar* bar) : QObject(bar) { bar->installEventFilter(this); }
+    MdiControlsStyle(QMenuBar* bar, QStyle* style) : QObject(bar), style_(style) { bar->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildPolished)
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
                 child && std::string_view(child->metaObject()->className()) == "QMdi::ControllerWidget" &&
-                child->style() != childFrameStyle())
-                child->setStyle(childFrameStyle());
+                child->style() != style_)
+                child->setStyle(style_);
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QStyle* style_;
 };
 
 // How far each cascaded window stands below and right of the one before: a title bar.
@@ -292,7 +285,11 @@ QFont titleFont() {
     return font;
 }
 
-MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(area_)) {
+MainFrame::MainFrame()
+    : frameStyle_(std::make_unique<ChildFrameStyle>(kFrameWidth)),
+      borderlessStyle_(std::make_unique<ChildFrameStyle>(0)),
+      area_(new QMdiArea(this)),
+      inFront_(new ActiveInFront(area_)) {
     current = this;
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
@@ -303,14 +300,14 @@ MainFrame::MainFrame() : area_(new QMdiArea(this)), inFront_(new ActiveInFront(a
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
-    new MdiControlsStyle(menuBar());
+    new MdiControlsStyle(menuBar(), frameStyle_.get());
     new MdiKeys(this, area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
     openWindow("Main");
 }
 
 MainFrame::~MainFrame() {
-    // Child windows go first, while the frame they refer to still stands.
+    // Child windows go first, while the frame they refer to and its styles still stand.
     for (QMdiSubWindow* sub : area_->subWindowList()) delete sub;
     if (current == this) current = nullptr;
 }
@@ -339,7 +336,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(inFront_);
-    sub->setStyle(def.noControlBox ? borderlessFrameStyle() : childFrameStyle());
+    sub->setStyle(def.noControlBox ? borderlessStyle_.get() : frameStyle_.get());
     sub->setObjectName(child->objectName() + "Frame");
     sub->setWindowTitle(child->windowTitle());
     sub->setWindowIcon(child->windowIcon());
@@ -361,7 +358,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     sub->resize(outer);
     if (def.fixedBorder) sub->setFixedSize(outer);
 
-    if (child->onLoad) child->onLoad();
+    emit child->loading();
     if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
@@ -406,7 +403,7 @@ void MainFrame::showMenusOf(QMdiSubWindow* sub) {
     if (!child) return;  // between windows the bar keeps the last menus until another window is active
     menuBar()->clear();
     for (QMenu* m : child->menus()) menuBar()->addMenu(m);
-    if (child->onActivate) child->onActivate();
+    emit child->activated();
 }
 
 }  // namespace calcora

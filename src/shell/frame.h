@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <functional>
+#include <memory>
 
 class QMdiSubWindow;
 class QStyleOptionTitleBar;
@@ -64,6 +65,8 @@ protected:
 private:
     void showMenusOf(QMdiSubWindow* sub);
 
+    // The child frames' styles: a slim title bar and border, or none (no control box).
+    std::unique_ptr<QStyle> frameStyle_, borderlessStyle_;
     QMdiArea* area_;
     QObject* inFront_;  // keeps the active child window in front of the others
     int nextSlot_ = 0;

@@ -11,24 +11,26 @@
 namespace calcora {
 namespace {
 
-const FormDef kMain{
-    .name = "Main",
-    .caption = "Main",
-    .width = 1700,
-    .height = 1265,
-    .fixedBorder = true,
-    .noControlBox = true,
-    .menus = Menus::WindowOnly,
-    .controls =
-        {
-            {Kind::Button, "Command1", "Conversions", 0, 0, 1695, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command2", "Formulas", 0, 240, 1695, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command4", "Table of the Elements", 0, 480, 1695, 255, NoFlags, kSansSerif825},
-            {Kind::Button, "Command5", "Exit", 0, 720, 1695, 255},
-        },
-    .tabOrder = {"Command2", "Command4", "Command5", "Command1"},
-    .focus = "Command2",
-};
+FormDef mainForm() {
+    return {
+        .name = "Main",
+        .caption = "Main",
+        .width = 1700,
+        .height = 1265,
+        .fixedBorder = true,
+        .noControlBox = true,
+        .menus = Menus::WindowOnly,
+        .controls =
+            {
+                {Kind::Button, "Command1", "Conversions", 0, 0, 1695, 255, NoFlags, kSansSerif825},
+                {Kind::Button, "Command2", "Formulas", 0, 240, 1695, 255, NoFlags, kSansSerif825},
+                {Kind::Button, "Command4", "Table of the Elements", 0, 480, 1695, 255, NoFlags, kSansSerif825},
+                {Kind::Button, "Command5", "Exit", 0, 720, 1695, 255},
+            },
+        .tabOrder = {"Command2", "Command4", "Command5", "Command1"},
+        .focus = "Command2",
+    };
+}
 
 // Back to normal state and its own size, also after a tool window was maximised.
 void resetMain(ChildWindow* w) {
@@ -38,19 +40,19 @@ void resetMain(ChildWindow* w) {
     sub->resize(px(w->def().width), px(w->def().height));
 }
 
-ChildWindow* makeMain() {
-    auto* w = new ChildWindow(kMain);
+ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(std::move(table));
     w->onClick("Command1", [] { openWindow("Conv1"); });
     w->onClick("Command2", [] { openWindow("Formum"); });
     w->onClick("Command4", [] { openWindow("Per"); });
     w->onClick("Command5", [] { MainFrame::exitProgram(); });
-    w->onLoad = [w] { resetMain(w); };
-    w->onActivate = [w] { resetMain(w); };
+    QObject::connect(w, &ChildWindow::loading, w, [w] { resetMain(w); });
+    QObject::connect(w, &ChildWindow::activated, w, [w] { resetMain(w); });
     return w;
 }
 
 }  // namespace
 
-void registerMainMenu() { registerWindow("Main", makeMain); }
+void registerMainMenu() { registerWindow("Main", mainForm, makeMain); }
 
 }  // namespace calcora

@@ -16,18 +16,20 @@ namespace calcora {
 namespace {
 
 // Client area 4275 x 2265 at (2160, 2205) on the screen; the outer width becomes 4395.
-const FormDef kSplash{
-    .name = "Form1",
-    .caption = "Calcora 1.0",
-    .width = 4395,
-    .height = 2265,
-    .menus = Menus::None,
-    .controls =
-        {
-            {Kind::Label, "Label1", "Calcora", 720, 0, 2775, 615, NoFlags, {"Arial", 24}},
-            {Kind::Label, "Label2", "                Version 1.0", 0, 600, 3975, 375, NoFlags, {"Arial", 13.5}},
-        },
-};
+FormDef splashForm() {
+    return {
+        .name = "Form1",
+        .caption = "Calcora 1.0",
+        .width = 4395,
+        .height = 2265,
+        .menus = Menus::None,
+        .controls =
+            {
+                {Kind::Label, "Label1", "Calcora", 720, 0, 2775, 615, NoFlags, {"Arial", 24}},
+                {Kind::Label, "Label2", "                Version 1.0", 0, 600, 3975, 375, NoFlags, {"Arial", 13.5}},
+            },
+    };
+}
 
 // Notes when the splash has been painted: under a window manager that is some time
 // after it was shown, once the manager has mapped and exposed it.
@@ -67,7 +69,7 @@ void pause(const QPointer<Form>& splash, const PaintWatch* watch, int pauseMs) {
 }  // namespace
 
 MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
-    QPointer<Form> splash = new Form(kSplash);
+    QPointer<Form> splash = new Form(splashForm());
     splash->setAttribute(Qt::WA_DeleteOnClose);
     auto* watch = new PaintWatch(splash);
     splash->resize(px(4275), px(2265));
@@ -75,7 +77,7 @@ MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
     splash->show();
     // The outer width is the client width plus the border the desktop gives the window.
     const int border = splash->frameGeometry().width() - splash->width();
-    splash->resize(px(kSplash.width) - border, splash->height());
+    splash->resize(px(splash->def().width) - border, splash->height());
     splash->setCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

@@ -22,12 +22,13 @@ QString formFamily() {
     return family;
 }
 
+namespace {
+
+// Whether `text`, drawn with `flags` (alignment, Qt::TextWordWrap, ...), fits a box of `box` pixels.
 bool textFits(const QFont& font, const QString& text, const QSize& box, int flags) {
     const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), flags, text);
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
-
-namespace {
 
 // The widest stretch from 100 down to kNarrowest at which the text fits, or 0 if none does.
 int widestFitting(QFont& f, const QString& text, const QSize& box, int flags) {

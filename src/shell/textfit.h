@@ -14,9 +14,6 @@ namespace calcora {
 // resources on first use so that the forms look alike on every desktop.
 QString formFamily();
 
-// Whether `text`, drawn with `flags` (alignment, Qt::TextWordWrap, ...), fits a box of `box` pixels.
-bool textFits(const QFont& font, const QString& text, const QSize& box, int flags);
-
 // The font to draw `text` with in `box`: `font` itself where the text fits; otherwise the
 // fitting font of the same family that keeps the most of size × √stretch, with a stretch
 // from 100 down to kNarrowest per cent and a size from the font's own down to kSmallestPoints:

@@ -14,9 +14,20 @@
 namespace calcora {
 namespace {
 
-std::map<std::string, WindowFactory, std::less<>>& factories() {
-    static std::map<std::string, WindowFactory, std::less<>> f;
+struct Registered {
+    TableMaker makeTable;
+    WindowFactory factory;
+    std::shared_ptr<const FormDef> table;  // made on the first opening, shared by every window since
+};
+
+std::map<std::string, Registered, std::less<>>& factories() {
+    static std::map<std::string, Registered, std::less<>> f;
     return f;
+}
+
+std::vector<std::string>& registrationOrder() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 std::map<std::string, QPointer<ChildWindow>, std::less<>>& open() {
@@ -28,7 +39,13 @@ ChildWindow* create(std::string_view formName) {
     auto f = factories().find(formName);
     MainFrame* frame = MainFrame::instance();
     if (f == factories().end() || !frame) return nullptr;
-    ChildWindow* w = f->second();
+    Registered& r = f->second;
+    if (!r.table) {
+        r.table = std::make_shared<const FormDef>(r.makeTable());
+        if (r.table->name != formName)
+            qFatal("Form %s made a table named %s", std::string(formName).c_str(), r.table->name.c_str());
+    }
+    ChildWindow* w = r.factory(r.table);
     open()[std::string(formName)] = w;
     frame->adopt(w);
     return w;
@@ -44,9 +61,19 @@ void bringToFront(ChildWindow* w) {
 
 }  // namespace
 
-void registerWindow(std::string_view formName, WindowFactory factory) {
-    factories()[std::string(formName)] = std::move(factory);
+void registerWindow(std::string formName, TableMaker table, WindowFactory factory) {
+    auto [it, added] = factories().insert_or_assign(formName, Registered{std::move(table), std::move(factory), {}});
+    if (added) registrationOrder().push_back(std::move(formName));
 }
+
+void registerWindow(FormDef table, WindowFactory factory) {
+    auto made = std::make_shared<const FormDef>(std::move(table));
+    std::string name = made->name;
+    registerWindow(std::move(name), nullptr, std::move(factory));
+    factories().find(made->name)->second.table = std::move(made);
+}
+
+std::vector<std::string> registeredForms() { return registrationOrder(); }
 
 ChildWindow* findWindow(std::string_view formName) {
     auto it = open().find(formName);

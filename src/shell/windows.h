@@ -5,16 +5,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/childwindow.h"
 
 namespace calcora {
 
-using WindowFactory = std::function<ChildWindow*()>;
+// Makes a window of the form from the form's table, which the window shares.
+using WindowFactory = std::function<ChildWindow*(std::shared_ptr<const FormDef>)>;
+// Makes the form's table; the registry calls it once, when the form is first opened.
+using TableMaker = std::function<FormDef()>;
 
-// Registers the factory for a form name ("Linear", "Util"); called once per form at start.
-void registerWindow(std::string_view formName, WindowFactory factory);
+// Registers the form `formName` ("Linear", "Util"): its table and the factory of its window;
+// called once per form at start. The table made must carry that name.
+void registerWindow(std::string formName, TableMaker table, WindowFactory factory);
+// Registers a form whose table is made already, under the table's own name.
+void registerWindow(FormDef table, WindowFactory factory);
+
+// Every registered form name, in the order of registration.
+std::vector<std::string> registeredForms();
 
 // Creates the window if it is not open (placement, then its own load step) and shows it;
 // a window already open comes to the front and becomes the active one, restored if it was

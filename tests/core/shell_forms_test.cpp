@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/core/frames.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
@@ -67,21 +66,11 @@ TEST(Frames, EdgesComeInTheTracesOrderAndDirection) {
     }
 }
 
-TEST(Names, NumberedNamesAreStoredOnceAndStayWhereTheyAre) {
-    const std::string_view first = numberedName("Label", 1);
-    const std::vector<std::string_view> range = numbered("Line", 1, 3);
-    ASSERT_EQ(range.size(), 3u);
-    EXPECT_EQ(range[0], "Line1");
-    EXPECT_EQ(range[2], "Line3");
+TEST(Names, NumberedNamesRunFromFirstToLast) {
+    EXPECT_EQ(numberedName("Label", 1), "Label1");
+    const std::vector<std::string> range = numbered("Line", 1, 3);
+    EXPECT_EQ(range, (std::vector<std::string>{"Line1", "Line2", "Line3"}));
     EXPECT_TRUE(numbered("Line", 3, 2).empty());
-
-    // Many more names later (far past any reserve a vector might have had): the earlier
-    // views still show their names, and asking again gives the very same storage.
-    for (int i = 0; i < 5000; ++i) numberedName("Name", i);
-    EXPECT_EQ(first, "Label1");
-    EXPECT_EQ(range[1], "Line2");
-    EXPECT_EQ(numberedName("Label", 1).data(), first.data());
-    EXPECT_EQ(keptName("Line2").c_str(), range[1].data());
 }
 
 }  // namespace

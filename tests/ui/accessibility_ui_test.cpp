@@ -16,11 +16,6 @@ using namespace calcora::testing;
 
 namespace {
 
-const char* const kForms[] = {"Main",   "Conv1",    "Formum",     "Util",       "Linear",  "Linear1",
-                              "Weight", "Weight1",  "Temp",       "Temp1",      "different", "different1",
-                              "different2", "Liquid", "Liquid1",  "Tim",        "Tim1",    "Area",
-                              "Perimeter", "Volume", "Price",     "Circl",      "SciForm", "Sine", "Per"};
-
 QAccessibleInterface* accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 QString nameOf(QObject* o) { return accessible(o)->text(QAccessible::Name); }
 QString descriptionOf(QObject* o) { return accessible(o)->text(QAccessible::Description); }
@@ -34,7 +29,7 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
         {"Temp1", "Enter Value:"},  {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
         {"Liquid1", "Enter Value:"}, {"Tim1", "Enter Value:"},
     };
-    for (const char* form : kForms) {
+    for (const std::string& form : registeredForms()) {
         ChildWindow* w = open(form);
         ASSERT_NE(w, nullptr) << form;
         for (const ControlDef& c : w->def().controls) {
@@ -51,7 +46,7 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
 
 TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCaption) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const std::pair<const char*, const char*> rows[] = {
         {"Label11", "Sine"},        {"Label13", "Cosine"},         {"Label14", "Tangent"},
         {"Label12", "ArcTangent"},  {"Label17", "Hexadecimal"},    {"Label18", "Absolute Value"},
@@ -115,7 +110,7 @@ TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsNam
 TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfItsPrintedLines) {
     ChildWindow* per = open("Per");
     click(per->button("Command13"));  // Fe
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     ASSERT_NE(card, nullptr);
     QAccessibleInterface* iface = accessible(card);
     EXPECT_EQ(iface->role(), QAccessible::Dialog);

@@ -95,7 +95,7 @@ TEST_F(Speech, EachActionTellsItsNewResultsOnce) {
         {"Celsius in the temperature entry",
          [this] {
              ChildWindow* entry = openDialog("Temp", "Command8", "Temp1");
-             type(entry->text("Text1"), "100");
+             type(entry->textBox("Text1"), "100");
              choose(entry->option("Option3"));
              click(entry->button("Command1"));
          },
@@ -130,7 +130,7 @@ TEST_F(Speech, AHalfOfATableTellsItsOwnRows) {
 
 TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     EXPECT_TRUE(told.empty());  // not while typing goes on
     EXPECT_TRUE(announcer()->isWaiting());
     pause();
@@ -140,8 +140,8 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     pause();
     EXPECT_EQ(told.size(), 1u);  // told once
 
-    key(util->text("Text1"), Qt::Key_Backspace);
-    key(util->text("Text1"), Qt::Key_Backspace);
+    key(util->textBox("Text1"), Qt::Key_Backspace);
+    key(util->textBox("Text1"), Qt::Key_Backspace);
     pause();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told.back(), "Sine 0.909297426825682, Cosine -0.416146836547142, Tangent -2.18503986326152, "
@@ -150,7 +150,7 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
 
 TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "7");
+    type(util->textBox("Text1"), "7");
     ASSERT_TRUE(announcer()->isWaiting());
     click(util->button("Command2"));  // Close
     ASSERT_EQ(find("Util"), nullptr);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/names.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {
@@ -29,7 +28,7 @@ protected:
     }
     // Types the value, selects the unit and clicks OK.
     static void enter(ChildWindow* dialog, const QString& value, const char* option) {
-        type(dialog->text("Text1"), value);
+        type(dialog->textBox("Text1"), value);
         if (option) choose(dialog->option(option));
         click(dialog->button("Command2"));
     }
@@ -38,30 +37,30 @@ protected:
         enter(openDialog(table, button, dialog), value, option);
         return find(table);
     }
-    static QStringList captions(const ChildWindow* w, const std::vector<const char*>& labels) {
+    static QStringList captions(const ChildWindow* w, const std::vector<std::string>& labels) {
         QStringList out;
-        for (const char* l : labels) out << w->label(l)->text();
+        for (const std::string& l : labels) out << w->label(l)->text();
         return out;
     }
-    static QStringList asList(const std::vector<const char*>& texts) {
+    static QStringList asList(const std::vector<std::string>& texts) {
         QStringList out;
-        for (const char* t : texts) out << t;
+        for (const std::string& t : texts) out << QString::fromStdString(t);
         return out;
     }
-    static std::vector<const char*> numbered(const char* prefix, int from, int to) {
-        std::vector<const char*> out;
-        for (int i = from; i <= to; ++i) out.push_back(keptName(prefix + std::to_string(i)).c_str());
+    static std::vector<std::string> numbered(const char* prefix, int from, int to) {
+        std::vector<std::string> out;
+        for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
         return out;
     }
-    static std::vector<const char*> join(std::initializer_list<std::vector<const char*>> parts) {
-        std::vector<const char*> out;
+    static std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> out;
         for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
         return out;
     }
 
     struct PrintLook {
-        std::vector<const char*> hidden, blackLabels, blackLines;
-        std::vector<const char*> keptLabels = {};  // labels that keep their own colour
+        std::vector<std::string> hidden, blackLabels, blackLines;
+        std::vector<std::string> keptLabels = {};  // labels that keep their own colour
     };
 
     // Prints two copies after colouring every label and line red, and checks the printed
@@ -69,12 +68,12 @@ protected:
     // afterwards the window looks as before.
     void expectImagePrint(ChildWindow* w, const PrintLook& look) {
         const QColor red(255, 0, 0);
-        for (const char* l : join({look.blackLabels, look.keptLabels})) {
+        for (const std::string& l : join({look.blackLabels, look.keptLabels})) {
             QPalette p = w->label(l)->palette();
             p.setColor(QPalette::WindowText, red);
             w->label(l)->setPalette(p);
         }
-        for (const char* l : look.blackLines) w->setLineColor(l, red);
+        for (const std::string& l : look.blackLines) w->setLineColor(l, red);
         script.images.clear();
         script.copies.push_back(2);
         w->action("mPrint")->trigger();
@@ -90,12 +89,12 @@ protected:
         };
         auto reddish = [](const QColor& c) { return c.red() - c.green() > 80; };
         auto dark = [](const QColor& c) { return c.lightness() < 160; };
-        for (const char* h : look.hidden) {
+        for (const std::string& h : look.hidden) {
             bool anyDark = false;
             for (const QColor& c : pixels(w->control(h))) anyDark |= dark(c);
             EXPECT_FALSE(anyDark) << h << " is hidden in the print";
         }
-        for (const char* l : look.blackLabels) {
+        for (const std::string& l : look.blackLabels) {
             bool anyRed = false, anyDark = false;
             for (const QColor& c : pixels(w->label(l))) anyRed |= reddish(c), anyDark |= dark(c);
             EXPECT_FALSE(anyRed) << l << " prints black";
@@ -103,7 +102,7 @@ protected:
                 EXPECT_TRUE(anyDark) << l << " prints";
             }
         }
-        for (const char* l : look.keptLabels) {
+        for (const std::string& l : look.keptLabels) {
             bool anyRed = false;
             for (const QColor& c : pixels(w->label(l))) anyRed |= reddish(c);
             EXPECT_TRUE(anyRed) << l << " keeps its colour";
@@ -117,10 +116,10 @@ protected:
         }
         EXPECT_EQ(image.pixelColor(1, image.height() - 2), QColor(Qt::white)) << "white background";
 
-        for (const char* h : look.hidden) EXPECT_TRUE(w->control(h)->isVisible()) << h << " shown again";
-        for (const char* l : look.blackLabels)
+        for (const std::string& h : look.hidden) EXPECT_TRUE(w->control(h)->isVisible()) << h << " shown again";
+        for (const std::string& l : look.blackLabels)
             EXPECT_EQ(w->label(l)->palette().color(QPalette::WindowText), red) << l << " colour restored";
-        for (const char* l : look.blackLines) EXPECT_EQ(w->lineColor(l), red) << l << " colour restored";
+        for (const std::string& l : look.blackLines) EXPECT_EQ(w->lineColor(l), red) << l << " colour restored";
     }
 
     // The bytes of an export: each line ended by CR LF.

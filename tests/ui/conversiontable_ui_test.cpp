@@ -20,11 +20,11 @@ struct Pair {
     int width, height;    // the dialog's outer size in twips
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
     // The options in the order they are tested, and the unit value labels they write.
-    std::vector<const char*> options() const { return names(&UnitRow::option); }
-    std::vector<const char*> values() const { return names(&UnitRow::valueLabel); }
-    std::vector<const char*> names(std::string_view UnitRow::*field) const {
-        std::vector<const char*> out;
-        for (const UnitRow& r : rows()) out.push_back(keptName(r.*field).c_str());
+    std::vector<std::string> options() const { return names(&UnitRow::option); }
+    std::vector<std::string> values() const { return names(&UnitRow::valueLabel); }
+    std::vector<std::string> names(std::string_view UnitRow::*field) const {
+        std::vector<std::string> out;
+        for (const UnitRow& r : rows()) out.emplace_back(r.*field);
         return out;
     }
 };
@@ -41,7 +41,7 @@ const Pair kPairs[] = {
 class TableDialogs : public ConversionUiTest {
 protected:
     bool anyChecked(ChildWindow* d, const Pair& p) {
-        for (const char* o : p.options())
+        for (const std::string& o : p.options())
             if (d->option(o)->isChecked()) return true;
         return false;
     }
@@ -54,22 +54,22 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
         EXPECT_EQ(d->windowTitle(), p.caption);
         EXPECT_EQ(d->subWindow()->size(), QSize(px(p.width), px(p.height))) << p.dialog;
         EXPECT_EQ(d->subWindow()->y(), 0) << p.dialog;
-        EXPECT_EQ(d->text("Text1")->text(), "");
-        EXPECT_EQ(QApplication::focusWidget(), d->text("Text1")) << p.dialog;
+        EXPECT_EQ(d->textBox("Text1")->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), d->textBox("Text1")) << p.dialog;
         EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
         EXPECT_TRUE(d->action("mArrange"));
         EXPECT_FALSE(d->action("mSaveAs")) << "a dialog has no File menu";
 
-        type(d->text("Text1"), "5");
+        type(d->textBox("Text1"), "5");
         choose(d->option(p.options().back()));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << "Cancel closes " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
-        EXPECT_EQ(d->text("Text1")->text(), "") << p.dialog;
+        EXPECT_EQ(d->textBox("Text1")->text(), "") << p.dialog;
         EXPECT_FALSE(anyChecked(d, p)) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -77,15 +77,15 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
 TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
     for (const Pair& p : kPairs) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "5");
-        choose(d->option(p.options()[1]));
+        type(d->textBox("Text1"), "5");
+        choose(d->option(p.options()[1].c_str()));
         find(p.table)->subWindow()->mdiArea()->setActiveSubWindow(find(p.table)->subWindow());
         EXPECT_EQ(openDialog(p.table, p.button, p.dialog), d) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), d->subWindow()) << p.dialog << " comes to the front";
-        EXPECT_EQ(d->text("Text1")->text(), "5");
-        EXPECT_TRUE(d->option(p.options()[1])->isChecked()) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        EXPECT_EQ(d->textBox("Text1")->text(), "5");
+        EXPECT_TRUE(d->option(p.options()[1].c_str())->isChecked()) << p.dialog;
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -97,75 +97,75 @@ TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
         choose(d->option(p.options().back()));
         EXPECT_FALSE(d->option(p.options().front())->isChecked()) << p.dialog;
         EXPECT_TRUE(d->option(p.options().back())->isChecked()) << p.dialog;
-        d->close();
-        find(p.table)->close();
+        d->closeWindow();
+        find(p.table)->closeWindow();
         QApplication::processEvents();
     }
 }
 
 TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2]);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2].c_str());
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the table from " << p.dialog;
         const QStringList before = captions(t, p.values());
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         enter(d, "7", nullptr);
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
         EXPECT_EQ(captions(t, p.values()), before) << p.dialog;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
 
 TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2]);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2].c_str());
         const QStringList before = captions(t, p.values());
 
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "9");
-        choose(d->option(p.options()[0]));
+        type(d->textBox("Text1"), "9");
+        choose(d->option(p.options()[0].c_str()));
         click(d->button("Command1"));
         EXPECT_EQ(find(p.dialog), nullptr) << p.dialog;
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "back to the table from " << p.dialog;
 
         d = openDialog(p.table, p.button, p.dialog);
-        type(d->text("Text1"), "9");
-        choose(d->option(p.options()[0]));
-        key(d->option(p.options()[0]), Qt::Key_Escape);
+        type(d->textBox("Text1"), "9");
+        choose(d->option(p.options()[0].c_str()));
+        key(d->option(p.options()[0].c_str()), Qt::Key_Escape);
         EXPECT_EQ(find(p.dialog), nullptr) << "Esc closes " << p.dialog;
         EXPECT_EQ(captions(t, p.values()), before) << p.dialog;
 
         // The table window itself has no cancel button.
         key(t->label(p.values()[0]), Qt::Key_Escape);
         EXPECT_EQ(find(p.table), t) << p.table;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
 
 TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
     for (const Pair& p : kPairs) {
-        ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options()[0]);
+        ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options()[0].c_str());
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
         ASSERT_EQ(find(p.table), nullptr);
 
-        enter(d, "1", p.options()[2]);
+        enter(d, "1", p.options()[2].c_str());
         t = find(p.table);
         ASSERT_NE(t, nullptr) << p.table;
         EXPECT_EQ(t->subWindow()->y(), 0) << "opened with its placement";
-        for (const char* v : p.values()) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
+        for (const std::string& v : p.values()) EXPECT_FALSE(t->label(v)->text().isEmpty()) << p.dialog << " " << v;
         EXPECT_EQ(find(p.dialog), nullptr);
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
 
 TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
     ChildWindow* d = openDialog("Linear", "Command3", "Linear1");
-    find("Linear")->close();
+    find("Linear")->closeWindow();
     QApplication::processEvents();
     enter(d, "1", nullptr);
     EXPECT_EQ(find("Linear"), nullptr);
@@ -175,10 +175,10 @@ TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
 TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
     for (const Pair& p : kPairs) {
         for (const char* typed : {"1E400", "-1D999", "1E308"}) {
-            for (const char* option : {p.options().back(), p.options().front()}) {
-                ChildWindow* t = fill(p.table, p.button, p.dialog, typed, option);
+            for (const std::string& option : {p.options().back(), p.options().front()}) {
+                ChildWindow* t = fill(p.table, p.button, p.dialog, typed, option.c_str());
                 ASSERT_NE(t, nullptr);
-                for (const char* v : p.values()) {
+                for (const std::string& v : p.values()) {
                     const QString shown = t->label(v)->text();
                     EXPECT_FALSE(shown.isEmpty()) << p.dialog << " " << typed << " " << v;
                     if (QString(typed) != "1E308") {
@@ -191,7 +191,7 @@ TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
         ChildWindow* t = find(p.table);
         EXPECT_EQ(t->label(p.values().front())->text(), "1E+308") << p.dialog;
         EXPECT_EQ(t->label(p.values().back())->text(), "Overflow") << p.dialog;
-        t->close();
+        t->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -209,7 +209,7 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
     enter(d2, "1", "Option8");
     EXPECT_EQ(find("different1"), d1) << "the square dialog stays open";
     EXPECT_EQ(t->label("Label46")->text(), "1");
-    for (const char* v : square.values()) EXPECT_EQ(t->label(v)->text(), "") << v;
+    for (const std::string& v : square.values()) EXPECT_EQ(t->label(v)->text(), "") << v;
 
     enter(d1, "1", "Option8");
     EXPECT_EQ(captions(t, square.values()),
@@ -250,8 +250,8 @@ TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
     }
     for (const Pair& p : kPairs) {
         ChildWindow* w = open(p.table);
-        for (const char* v : p.values()) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
-        w->close();
+        for (const std::string& v : p.values()) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -292,7 +292,7 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
         registerEntryDialog(c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
         ChildWindow* d = open(c.form);
         EXPECT_EQ(d != nullptr, c.built) << c.form;
-        if (d) d->close();
+        if (d) d->closeWindow();
         QApplication::processEvents();
     }
     // Every table's own rows name its units.

@@ -133,7 +133,7 @@ class Copy : public UiTest {};
 
 TEST_F(Copy, CtrlCInTheConvertersTextBoxCopiesTheResultsOrTheSelection) {
     ChildWindow* util = open("Util");
-    QLineEdit* box = util->text("Text1");
+    QLineEdit* box = util->textBox("Text1");
     type(box, "255");
     key(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(clipboard().contains("Hexadecimal:  FF\n")) << clipboard().toStdString();

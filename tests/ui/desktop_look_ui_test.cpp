@@ -40,7 +40,7 @@ protected:
     }
     void closeAll() {
         for (const char* form : kForms)
-            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->close();
+            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->closeWindow();
         QApplication::processEvents();
     }
 };
@@ -211,7 +211,7 @@ const FormDef kLineProbe{
 
 TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
     DarkPalette dark;
-    registerWindow("LineProbe", [] { return new ChildWindow(kLineProbe); });
+    registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     for (const char* form : {"Linear", "Weight", "different", "Liquid", "LineProbe", "Temp", "Area", "Per"}) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);
@@ -234,7 +234,7 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
             for (const LineDef& l : w->lines()) expectLineIn(after, l, text, background);
         }
         closeAll();
-        if (ChildWindow* probe = find("LineProbe")) probe->close();
+        if (ChildWindow* probe = find("LineProbe")) probe->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -430,7 +430,7 @@ TEST_F(DesktopLook, OptionIndicatorsKeepTheirRowPitchUnderEveryStyle) {
             ++checked;
         }
         EXPECT_EQ(checked, 13);
-        w->close();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }

@@ -213,7 +213,7 @@ TEST_F(PeriodicTable, EveryButtonPrintsTheElementOfItsCaption) {
     for (const GridButton& cell : elementButtons(w)) {
         const QString name = cell.button->objectName();
         click(cell.button);
-        ElementCard* card = loadedCard();
+        ElementCard* card = loadedCard(frame);
         ASSERT_NE(card, nullptr);
         const QStringList expected = linesOf(numberOf(cell.button->text()));
         EXPECT_EQ(card->printed(), shownOn(card, expected)) << name.toStdString();
@@ -233,7 +233,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
         clickElement(w, symbol);
         printed << linesOf(numberOf(symbol));
     }
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     const QStringList shown = shownOn(card, printed);
     ASSERT_LT(shown.size(), 30);
     EXPECT_EQ(card->printed(), shown);
@@ -244,7 +244,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
 TEST_F(PeriodicTable, AShrunkCardLosesTheLinesBelowItsNewEdge) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     const int step = QFontMetrics(card->font()).height();
     card->resize(card->width(), 3 * step);
     QApplication::processEvents();
@@ -281,24 +281,24 @@ TEST_F(PeriodicTable, TabOrderFollowsTheButtonNumbers) {
 
 TEST_F(PeriodicTable, OpeningLoadsTheCardHiddenAndCloseStopsPrinting) {
     ChildWindow* w = table();
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());
     expectFreshCardPlace(card);
     EXPECT_TRUE(card->printed().isEmpty());
     click(w->button("Command80"));
     EXPECT_EQ(find("Per"), nullptr);
-    EXPECT_EQ(loadedCard(), card);
+    EXPECT_EQ(loadedCard(frame), card);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(card->printed().isEmpty());
 }
 
 TEST_F(PeriodicTable, FirstClickShowsTheCardWithTheElementAtItsTop) {
     ChildWindow* w = table();
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     EXPECT_EQ(inkAboveClose(card), 0);
     clickElement(w, "H");
-    ASSERT_EQ(loadedCard(), card);
+    ASSERT_EQ(loadedCard(frame), card);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(1));
     EXPECT_EQ(spoken(card), linesOf(1).join('\n'));
@@ -314,7 +314,7 @@ TEST_F(PeriodicTable, NextElementPrintsBelowThePreviousOne) {
     ChildWindow* w = table();
     clickElement(w, "H");
     clickElement(w, "Li");
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     // Lines below the bottom edge are not seen: the card neither grows nor scrolls.
     const QStringList shown = shownOn(card, linesOf(1) + linesOf(3));
     EXPECT_EQ(card->printed(), shown);
@@ -330,13 +330,13 @@ TEST_F(PeriodicTable, ElementClickBringsTheCardToTheFront) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), frame);
     clickElement(w, "Li");
-    EXPECT_EQ(QApplication::activeWindow(), loadedCard());
+    EXPECT_EQ(QApplication::activeWindow(), loadedCard(frame));
 }
 
 TEST_F(PeriodicTable, UnqPrintsItsLinesAndTheNamingNote) {
     ChildWindow* w = table();
     clickElement(w, "Unq");
-    const QString said = spoken(loadedCard());
+    const QString said = spoken(loadedCard(frame));
     const QStringList lines = said.split('\n');
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0], "Element Name: Unnilquadium");
@@ -349,7 +349,7 @@ TEST_F(PeriodicTable, UnqPrintsItsLinesAndTheNamingNote) {
 TEST_F(PeriodicTable, BlanksAtTheEndOfALineReachTheScreenReader) {
     ChildWindow* w = table();
     clickElement(w, "O");
-    EXPECT_EQ(spoken(loadedCard()).section('\n', 0, 0), "Element Name: Oxygen ");
+    EXPECT_EQ(spoken(loadedCard(frame)).section('\n', 0, 0), "Element Name: Oxygen ");
 }
 
 TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
@@ -378,10 +378,10 @@ TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
     ChildWindow* w = table();
     for (const Case& c : cases) {
         // A fresh card for each element, so its lines stand at the top.
-        click(loadedCard()->button("Command1"));
+        click(loadedCard(frame)->button("Command1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         clickElement(w, c.symbol);
-        ElementCard* card = loadedCard();
+        ElementCard* card = loadedCard(frame);
         ASSERT_NE(card, nullptr) << c.symbol;
         const QStringList printed = card->printed();
         EXPECT_EQ(printed, linesOf(numberOf(c.symbol))) << c.symbol;
@@ -399,9 +399,9 @@ TEST_F(PeriodicTable, CardCloseStartsAFreshHiddenCard) {
     ChildWindow* w = table();
     clickElement(w, "H");
     clickElement(w, "He");
-    click(loadedCard()->button("Command1"));
+    click(loadedCard(frame)->button("Command1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(card->printed().isEmpty());
@@ -421,14 +421,14 @@ TEST_F(PeriodicTable, CardCloseStartsAFreshHiddenCard) {
 TEST_F(PeriodicTable, ClosingTheCardFromItsTitleBarUnloadsIt) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    loadedCard()->move(300, 300);
-    loadedCard()->resize(100, 100);
-    loadedCard()->close();
+    loadedCard(frame)->move(300, 300);
+    loadedCard(frame)->resize(100, 100);
+    loadedCard(frame)->close();
     QApplication::processEvents();
-    EXPECT_EQ(loadedCard(), nullptr);
+    EXPECT_EQ(loadedCard(frame), nullptr);
 
     clickElement(w, "Li");
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(3));
@@ -438,15 +438,15 @@ TEST_F(PeriodicTable, ClosingTheCardFromItsTitleBarUnloadsIt) {
 TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    ElementCard* card = loadedCard();
+    ElementCard* card = loadedCard(frame);
     click(w->button("Command80"));
     EXPECT_EQ(find("Per"), nullptr);
-    ASSERT_EQ(loadedCard(), card);
+    ASSERT_EQ(loadedCard(frame), card);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(1));
 
     w = table();
-    ASSERT_EQ(loadedCard(), card);
+    ASSERT_EQ(loadedCard(frame), card);
     EXPECT_FALSE(card->isVisible());
     clickElement(w, "Li");  // the print position stayed where it was
     EXPECT_TRUE(card->isVisible());
@@ -457,14 +457,14 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    loadedCard()->close();
+    loadedCard(frame)->close();
     QApplication::processEvents();
     click(w->button("Command80"));
-    EXPECT_EQ(loadedCard(), nullptr);
+    EXPECT_EQ(loadedCard(frame), nullptr);
     table();
-    ASSERT_NE(loadedCard(), nullptr);
-    EXPECT_FALSE(loadedCard()->isVisible());
-    EXPECT_TRUE(loadedCard()->printed().isEmpty());
+    ASSERT_NE(loadedCard(frame), nullptr);
+    EXPECT_FALSE(loadedCard(frame)->isVisible());
+    EXPECT_TRUE(loadedCard(frame)->printed().isEmpty());
 }
 
 }  // namespace

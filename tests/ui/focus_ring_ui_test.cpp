@@ -184,11 +184,11 @@ TEST_F(FocusRing, EveryKindOfControlShowsItsRing) {
             w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             checkRing(c);
             w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (std::string(form) != "Main") w->close();
+            if (std::string(form) != "Main") w->closeWindow();
         }
         // The element card's Close, on the card's white surface.
         open("Per")->button("Command1")->click();
-        ElementCard* card = loadedCard();
+        ElementCard* card = loadedCard(frame);
         ASSERT_NE(card, nullptr);
         SCOPED_TRACE("n Command1");
         QWidget* close = card->control("Command1");
@@ -210,7 +210,7 @@ TEST_F(FocusRing, TheFocusAWindowOpensWithShowsAtOnce) {
         for (const char* form : {"Area", "Linear1"}) {
             ChildWindow* w = open(form);
             checkRing(QApplication::focusWidget());
-            w->close();
+            w->closeWindow();
         }
     }
 }

@@ -57,7 +57,7 @@ TEST_F(Keyboard, ArrowsGoRoundTheShapeNamesOfTheirFrame) {
             std::reverse(round.begin(), round.end());
             EXPECT_EQ(up, round);
         }
-        w->close();
+        w->closeWindow();
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
             script.asked.clear();
             click(label);
             const std::vector<AskedInput> clickAsked = script.asked;
-            const QStringList clickLines = w->exportLines();
+            const QStringList clickLines = w->results()->exportLines();
             ASSERT_FALSE(clickAsked.empty()) << shape.toStdString();
             for (auto [name, k] : keys) {
                 SCOPED_TRACE(std::string(form) + " " + shape.toStdString() + " " + name);
@@ -95,11 +95,11 @@ TEST_F(Keyboard, SpaceOrEnterOnAShapeNameRunsItsFormulaAsAClickDoes) {
                     EXPECT_EQ(script.asked[i].prompt, clickAsked[i].prompt);
                     EXPECT_EQ(script.asked[i].title, clickAsked[i].title);
                 }
-                EXPECT_EQ(w->exportLines(), clickLines);
+                EXPECT_EQ(w->results()->exportLines(), clickLines);
                 EXPECT_EQ(focused(), label) << "the focus stays on the shape name";
             }
         }
-        w->close();
+        w->closeWindow();
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
         {"Conv1", "Command1", Qt::Key_Return, [] { return findWindow("Conv1") == nullptr; }},
         {"Area", "Command1", Qt::Key_Enter, [this] { return script.asked.size() == 1; }},
         {"Per", "Command13", Qt::Key_Return,
-         [] { return loadedCard() && loadedCard()->isVisible() && loadedCard()->printed().value(0).contains("Iron"); }},
+         [this] { return loadedCard(frame) && loadedCard(frame)->isVisible() && loadedCard(frame)->printed().value(0).contains("Iron"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
@@ -162,10 +162,10 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
 TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
     ChildWindow* table = open("Linear");
     ChildWindow* entry = open("Linear1");
-    ASSERT_EQ(focused(), entry->text("Text1"));
-    type(entry->text("Text1"), "1");
+    ASSERT_EQ(focused(), entry->textBox("Text1"));
+    type(entry->textBox("Text1"), "1");
     entry->option("Option8")->setChecked(true);  // Mile
-    entry->text("Text1")->setFocus();
+    entry->textBox("Text1")->setFocus();
     press(Qt::Key_Return);
     EXPECT_NE(findWindow("Linear1"), nullptr);
     EXPECT_EQ(table->caption("Label28"), "");
@@ -201,7 +201,7 @@ TEST_F(Keyboard, CtrlF6GoesRoundTheWindowsAsCtrlTabDoes) {
     auto active = [this] { return activeWindow(); };
     openFour();
     const QStringList byTab = walk(Qt::Key_Tab, Qt::Key_Backtab, active);
-    for (const char* form : {"Linear", "Area", "Util"}) find(form)->close();
+    for (const char* form : {"Linear", "Area", "Util"}) find(form)->closeWindow();
     QApplication::processEvents();
     find("Main")->subWindow()->widget()->setFocus();
     frame->area()->setActiveSubWindow(find("Main")->subWindow());
@@ -326,8 +326,8 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
     // Space shows the card of the element with the focus, as Enter does.
     bySymbol["Ag"]->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    ASSERT_NE(loadedCard(), nullptr);
-    EXPECT_TRUE(loadedCard()->printed().value(0).contains("Silver"));
+    ASSERT_NE(loadedCard(frame), nullptr);
+    EXPECT_TRUE(loadedCard(frame)->printed().value(0).contains("Silver"));
 }
 
 }  // namespace

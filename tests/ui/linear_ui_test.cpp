@@ -11,7 +11,7 @@ namespace {
 class LinearMeasureTest : public ConversionUiTest {};
 
 // Unit value labels in table order, League to Millimeter.
-const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25",
+const std::vector<std::string> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25",
                                           "Label36", "Label35", "Label34", "Label33", "Label24", "Label23",
                                           "Label22", "Label21", "Label20", "Label19", "Label18"};
 
@@ -41,7 +41,7 @@ TEST_F(LinearMeasureTest, TextIsReadLeniently) {
     EXPECT_EQ(t->label("Label35")->text(), "12");
     EXPECT_EQ(t->label("Label33")->text(), "144");
     fill("Linear", "Command3", "Linear1", "feet", "Option16");
-    for (const char* l : kValues) EXPECT_EQ(t->label(l)->text(), "0") << l;
+    for (const std::string& l : kValues) EXPECT_EQ(t->label(l)->text(), "0") << l;
     fill("Linear", "Command3", "Linear1", "-1", "Option8");
     EXPECT_EQ(t->label("Label33")->text(), "-63360");
 }

@@ -10,7 +10,7 @@ namespace {
 
 class LiquidVolumeTest : public ConversionUiTest {};
 
-const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label24",
+const std::vector<std::string> kValues = {"Label16", "Label29", "Label28", "Label27", "Label26", "Label25", "Label24",
                                           "Label23", "Label22", "Label21", "Label20", "Label19", "Label18"};
 
 TEST_F(LiquidVolumeTest, GallonFillsEveryRow) {

@@ -151,13 +151,13 @@ void saveThroughTheDialog(ChildWindow* w, const QString& path, const std::functi
         },
         [&] {
             if (whileSaving) whileSaving();
-            else w->saveAs();
+            else w->results()->saveAs();
         });
 }
 
 TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QString path = dir.filePath("real.txt");
     saveThroughTheDialog(util, path);
     QFile f(path);
@@ -170,7 +170,7 @@ TEST_F(QtDialogs, SaveDialogWritesTheChosenFileAndRemembersIt) {
             offered = d->selectedFiles().value(0);
             d->reject();
         },
-        [&] { util->saveAs(); });
+        [&] { util->results()->saveAs(); });
     EXPECT_EQ(offered, path);
 }
 
@@ -210,7 +210,7 @@ TEST_F(QtDialogs, SaveDialogOffersOneFileTypeThatListsEveryFile) {
                 listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
             d->reject();
         },
-        [&] { open("Linear")->saveAs(); });
+        [&] { open("Linear")->results()->saveAs(); });
     EXPECT_EQ(types, QStringList({"Text (*.*)"}));
     listed.sort();
     EXPECT_EQ(listed, QStringList({"notes", "old.txt"}));
@@ -247,7 +247,7 @@ TEST_F(QtDialogs, AFailedSaveShowsAWarningWithTheFileAndTheReason) {
                 icon = box->icon();
                 box->button(QMessageBox::Ok)->click();
             },
-            [&] { util->saveAs(); });
+            [&] { util->results()->saveAs(); });
     });
     EXPECT_EQ(title, "Numeric Converter");
     EXPECT_TRUE(text.startsWith("The results were not saved to \"" + path + "\": ")) << text.toStdString();
@@ -328,7 +328,7 @@ TEST_F(QtDialogs, ThePrintDialogOffersNoPageRangeAndMarginsOfAtLeast15mm) {
             margins = d->printer()->pageLayout().margins(QPageLayout::Millimeter);
             d->reject();
         },
-        [&] { open("Linear")->print(); });
+        [&] { open("Linear")->results()->print(); });
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_GE(margins.left(), 15);
     EXPECT_GE(margins.top(), 15);
@@ -352,7 +352,7 @@ TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
         SCOPED_TRACE(path.toStdString());
         QString told;
         answer<QPrintDialog>([&](QPrintDialog* d) { printToFile(d, path, 2); },
-                             [&] { told = messageOf([&] { util->print(); }); });
+                             [&] { told = messageOf([&] { util->results()->print(); }); });
         QString expected = "The window was not printed: \"" + path + "\" could not be written: " + strerror(ENOSPC);
         if (path == old) expected += "; the file there was left as it was";
         EXPECT_EQ(told, expected + ".");
@@ -366,9 +366,9 @@ TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
 // Printing to a file: every copy is a page of the one document, none replaces another.
 TEST_F(QtDialogs, ImagePrintToAFilePutsEveryCopyOnAPageOfOneDocument) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QString path = dir.filePath("copies.pdf");
-    answer<QPrintDialog>([&](QPrintDialog* d) { printToFile(d, path, 3); }, [&] { util->print(); });
+    answer<QPrintDialog>([&](QPrintDialog* d) { printToFile(d, path, 3); }, [&] { util->results()->print(); });
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -472,7 +472,7 @@ protected:
                 if (beforeAccept) beforeAccept();
                 d->accept();
             },
-            [&] { told = messageOf([&] { w->print(); }); });
+            [&] { told = messageOf([&] { w->results()->print(); }); });
         return told;
     }
     QStringList pdfs() const { return QDir(cups->pdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
@@ -483,7 +483,7 @@ protected:
 TEST_F(RealPrinting, AnImagePrintIsOneNamedJobPerCopyWithMarginsOfAtLeast15mm) {
     if (const std::string why = noPdfQueue(); !why.empty()) GTEST_SKIP() << why;
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     EXPECT_EQ(printOn(util, "PDF", 3), "");
     ASSERT_TRUE(cups->allJobsDone());
     const auto jobs = cups->jobs();
@@ -518,7 +518,7 @@ TEST_F(RealPrinting, ALinePrintIsOneNamedJobOfEveryCopyInTurn) {
     // The text as sent (the service keeps the documents): cups-pdf's own file has no text layer.
     const QString sent = cups->spoolFolder() + QString("/d%1-001").arg(jobs[0].id, 5, 10, QChar('0'));
     const QString text = QString::fromUtf8(outputOf("pdftotext", {"-layout", sent, "-"}));
-    const QString first = area->exportLines().value(0).trimmed();
+    const QString first = area->results()->exportLines().value(0).trimmed();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(text.count(first), 2) << text.toStdString();
     const QMarginsF m = inkMargins(pdf);
@@ -573,7 +573,7 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
             offered = printersOffered(d);
             printToFile(d, path);
         },
-        [&] { told = messageOf([&] { util->print(); }); });
+        [&] { told = messageOf([&] { util->results()->print(); }); });
     EXPECT_EQ(told, "The print service does not answer, so no printer can be chosen now. Printing to a file is "
                     "still possible.")
         << cups->log().toStdString();
@@ -585,7 +585,7 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
 // Stopped once the dialog has closed, while the window is drawn for the job.
 TEST_F(RealPrinting, APrintServiceFallingSilentAfterTheDialogIsTold) {
     ChildWindow* linear = open("Linear");
-    linear->beforeImagePrint = [&] { EXPECT_TRUE(cups->pause()); };
+    QObject::connect(linear, &ChildWindow::imagePrinting, linear, [&] { EXPECT_TRUE(cups->pause()); });
     PaintsUntilAMessage painting(linear);
     const QString told = printOn(linear, "Stopped");
     EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.")

@@ -194,10 +194,10 @@ TEST_F(Shell, NewChildWindowsCascadeFromTheFramesDefaultPosition) {
 
 TEST_F(Shell, OpeningAnOpenWindowKeepsItsState) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "5");
+    type(util->textBox("Text1"), "5");
     util->subWindow()->move(40, 30);
     EXPECT_EQ(open("Util"), util);
-    EXPECT_EQ(util->text("Text1")->text(), "5");
+    EXPECT_EQ(util->textBox("Text1")->text(), "5");
     EXPECT_EQ(util->subWindow()->pos(), QPoint(40, 30));
 }
 
@@ -224,7 +224,7 @@ TEST_F(Shell, CtrlF4ClosesResultWindowsOnly) {
     key(conv->option("Option1"), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_NE(find("Conv1"), nullptr);
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_F4, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(find("Util"), nullptr);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Shell, EscDoesNotCloseTheConverterOrAChooser) {
     key(conv->button("Command1"), Qt::Key_Escape);
     EXPECT_NE(find("Conv1"), nullptr);
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_Escape);
+    key(util->textBox("Text1"), Qt::Key_Escape);
     EXPECT_NE(find("Util"), nullptr);
 }
 
@@ -249,17 +249,68 @@ const FormDef kEscProbe{
 };
 
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
-    registerWindow("EscProbe", [] { return new ChildWindow(kEscProbe); });
+    registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     ChildWindow* probe = open("EscProbe");
-    key(probe->text("Text1"), Qt::Key_Escape);
+    key(probe->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);
+}
+
+// A form made from a table that is gone once it is built reads its controls from its own copy.
+TEST(Form, KeepsATableHandedOverAsATemporary) {
+    auto* form = new Form(FormDef{
+        .name = std::string("Temporary") + "Probe",
+        .caption = "Probe",
+        .width = 2000,
+        .height = 2000,
+        .controls = {{Kind::Label, "Label1", std::string(40, 'x'), 0, 0, 900, 255},
+                     {Kind::Button, "Command1", "Close", 0, 600, 900, 375}},
+        .lines = {{"Line1", 0, 300, 900, 300}},
+        .focus = "Command1",
+    });
+    EXPECT_EQ(form->def().name, "TemporaryProbe");
+    EXPECT_EQ(form->caption("Label1"), QString(40, 'x'));
+    EXPECT_EQ(form->button("Command1")->text(), "Close");
+    EXPECT_EQ(form->lines().at(0).name, "Line1");
+    form->setCaption("Label1", QString("y"));
+    EXPECT_EQ(form->label("Label1")->text(), "y");
+    form->grab();  // paints the table's lines
+    delete form;
+}
+
+// A misspelt name, or a name of another kind of control, ends the program naming it, in every build.
+TEST(Form, AnUnknownNameEndsTheProgramWithTheName) {
+    const auto probe = [] {
+        return new Form(FormDef{
+            .name = "NameProbe",
+            .controls = {{Kind::Label, "Label1", "", 0, 0, 900, 255},
+                         {Kind::Button, "Command1", "Close", 0, 600, 900, 375}},
+            .lines = {{"Line1", 0, 300, 900, 300}},
+        });
+    };
+    const struct {
+        std::function<void(Form&)> use;
+        const char* says;
+    } cases[] = {
+        {[](Form& f) { f.control("Comand1"); }, "NameProbe has no control named \"Comand1\""},
+        {[](Form& f) { f.setCaption("Lable1", QString("x")); }, "NameProbe has no control named \"Lable1\""},
+        {[](Form& f) { f.label("Command1"); }, "NameProbe has no label named \"Command1\""},
+        {[](Form& f) { f.button("Label1"); }, "NameProbe has no button named \"Label1\""},
+        {[](Form& f) { f.textBox("Label1"); }, "NameProbe has no text box named \"Label1\""},
+        {[](Form& f) { f.option("Command1"); }, "NameProbe has no option named \"Command1\""},
+        {[](Form& f) { f.setLineColor("Line2", Qt::black); }, "NameProbe has no line named \"Line2\""},
+        {[](Form& f) { f.onClick("Label1", [] {}); }, "NameProbe has no clickable label named \"Label1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_DEATH(c.use(*probe()), c.says);
+    }
 }
 
 TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
     ChildWindow* util = open("Util");
-    key(util->text("Text1"), Qt::Key_S, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(script.saveFilters, std::vector<QString>({"Text (*.*)|*.*|"}));
-    key(util->text("Text1"), Qt::Key_P, Qt::ControlModifier);
+    key(util->textBox("Text1"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(script.printDialogs, 1);
 }
 
@@ -290,18 +341,18 @@ TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
 
 TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "25");
+    type(util->textBox("Text1"), "25");
     script.copies.push_back(1);
     util->action("mPrint")->trigger();
-    EXPECT_EQ(QApplication::focusWidget(), util->text("Text1"));
+    EXPECT_EQ(QApplication::focusWidget(), util->textBox("Text1"));
     type(QApplication::focusWidget(), "5");  // typing goes on in the text box
-    EXPECT_EQ(util->text("Text1")->text(), "255");
+    EXPECT_EQ(util->textBox("Text1")->text(), "255");
     EXPECT_EQ(util->label("Label18")->text(), "255");
 
     ChildWindow* linear = open("Linear");
     ASSERT_EQ(QApplication::focusWidget(), linear->button("Command3"));
     script.copies.push_back(1);
-    linear->print();
+    linear->results()->print();
     EXPECT_EQ(QApplication::focusWidget(), linear->button("Command3"));
 }
 
@@ -310,7 +361,7 @@ TEST_F(Shell, ImagePrintLeavesTheFocusWhereItWas) {
 TEST_F(Shell, APrintJobIsNamedAfterItsWindow) {
     for (const char* form : {"Linear", "Tim", "SciForm"}) {
         script.copies.push_back(1);
-        open(form)->print();
+        open(form)->results()->print();
     }
     EXPECT_EQ(script.jobNames,
               std::vector<QString>({"Calcora - Linear Measure", "Calcora - Time", "Calcora - Scientific"}));
@@ -320,7 +371,7 @@ class SaveAs : public UiTest {};
 
 TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "255");
+    type(util->textBox("Text1"), "255");
     const QByteArray bytes = saveAs(util);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 8);
@@ -356,7 +407,7 @@ TEST_F(SaveAs, OffersTheLastFileNameUntilTheWindowCloses) {
     ASSERT_EQ(script.saveOffered.size(), 2u);
     EXPECT_EQ(script.saveOffered[0], "");
     EXPECT_EQ(script.saveOffered[1], dir.filePath("first.txt"));
-    util->close();
+    util->closeWindow();
     QApplication::processEvents();
     saveAs(open("Util"), "third.txt");
     EXPECT_EQ(script.saveOffered[2], "");
@@ -365,7 +416,7 @@ TEST_F(SaveAs, OffersTheLastFileNameUntilTheWindowCloses) {
 TEST_F(SaveAs, CancelWritesNothing) {
     ChildWindow* util = open("Util");
     script.saveNames.push_back(std::nullopt);
-    util->saveAs();
+    util->results()->saveAs();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_NE(find("Util"), nullptr);
 }
@@ -377,7 +428,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     old.write("old contents\r\n");
     old.close();
     ChildWindow* util = open("Util");
-    type(util->text("Text1"), "1");
+    type(util->textBox("Text1"), "1");
 
     // A file-size limit makes the write fail part-way, as a full disk would.
     rlimit saved{};
@@ -387,7 +438,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     tiny.rlim_cur = 40;
     setrlimit(RLIMIT_FSIZE, &tiny);
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -399,7 +450,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + path + "\": " + strerror(EFBIG) +
                                            ".\nThe file there was left as it was.");
     EXPECT_NE(find("Util"), nullptr);
-    type(util->text("Text1"), "0");
+    type(util->textBox("Text1"), "0");
     EXPECT_EQ(util->label("Label18")->text(), "10");
 }
 
@@ -407,7 +458,7 @@ TEST_F(SaveAs, AMissingFolderIsReportedAndNothingIsWritten) {
     ChildWindow* util = open("Util");
     const QString path = dir.filePath("missing/folder/out.txt");
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     EXPECT_NE(find("Util"), nullptr);
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(script.messages.size(), 1u);
@@ -440,7 +491,7 @@ TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
         script.messages.clear();
         ChildWindow* util = open("Util");
         script.saveNames.push_back(path);
-        util->saveAs();
+        util->results()->saveAs();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "old contents\r\n") << mode;
         old.close();
@@ -462,7 +513,7 @@ TEST_F(SaveAs, AFileOnlyItsGroupMayWriteIsRefusedToItsOwnerButNotToTheSuperuser)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0464), 0);
     ChildWindow* util = open("Util");
     script.saveNames.push_back(path);
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray now = old.readAll();
     EXPECT_EQ(statOf(path).st_mode & 07777, 0464u);
@@ -493,7 +544,7 @@ TEST_F(SaveAs, ReplacingAFileKeepsItsPermissionBitsAndOwner) {
         }
         const struct stat before = statOf(path);
         script.saveNames.push_back(path);
-        util->saveAs();
+        util->results()->saveAs();
         const struct stat after = statOf(path);
         EXPECT_EQ(after.st_mode & 07777, mode);
         EXPECT_EQ(after.st_uid, before.st_uid) << mode;
@@ -531,7 +582,7 @@ TEST_F(SaveAs, ADeviceOrPipeIsWrittenIntoOrReportedButNeverReplaced) {
         SCOPED_TRACE(c.path.toStdString());
         script.messages.clear();
         script.saveNames.push_back(c.path);
-        util->saveAs();
+        util->results()->saveAs();
         EXPECT_EQ(statOf(c.path).st_mode & S_IFMT, c.type);
         if (c.error == 0) {
             EXPECT_TRUE(script.messages.empty());
@@ -645,7 +696,7 @@ TEST_F(SaveAs, AFullDiskLeavesTheOldFileAsItWas) {
     // What the window says of it.
     ChildWindow* util = open("Util");
     script.saveNames.push_back(writable + "/results.txt");
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + writable + "/results.txt\": " +
                                            strerror(ENOSPC) + ".\nThe file there was left as it was.");
@@ -669,7 +720,7 @@ TEST_F(SaveAs, AFileWhoseNameIsNotUtf8IsItselfReplaced) {
         ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
         script.messages.clear();
         script.saveNames.push_back(shown);
-        util->saveAs();
+        util->results()->saveAs();
         EXPECT_TRUE(script.messages.empty()) << (script.messages.empty() ? "" : script.messages[0].text.toStdString());
         EXPECT_TRUE(bytesOf(native).startsWith("Sine:  \r\n"));
         EXPECT_EQ(nativeEntriesOf(folder), QList<QByteArray>({c.file}));  // no look-alike beside it
@@ -683,7 +734,7 @@ TEST_F(SaveAs, NamesThatReadAlikeAreNotGuessedBetween) {
     ChildWindow* util = open("Util");
     const QString shown = QFile::decodeName(folder + "/caf\xe9.txt");
     script.saveNames.push_back(shown);
-    util->saveAs();
+    util->results()->saveAs();
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "The results were not saved to \"" + shown +
                                            "\": More than one file in its folder has a name that reads so.\n"
@@ -835,8 +886,8 @@ TEST_F(Reopen, AWindowUnderAnotherComesToTheFrontAsItWas) {
         EXPECT_EQ(stack.back(), w->subWindow());
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
-        cover->close();
-        w->close();
+        cover->closeWindow();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -855,7 +906,7 @@ TEST_F(Reopen, AMinimisedWindowIsRestored) {
         EXPECT_FALSE(w->subWindow()->isMinimized());
         EXPECT_EQ(w->subWindow()->geometry(), where);
         EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
-        w->close();
+        w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -864,13 +915,13 @@ TEST_F(Reopen, AnOpenWindowKeepsWhatItShows) {
     ChildWindow* linear = open("Linear");
     linear->setCaption("Label28", QString("8"));
     ChildWindow* dialog = open("Linear1");
-    type(dialog->text("Text1"), "12");
+    type(dialog->textBox("Text1"), "12");
     click(dialog->option("Option8"));
     open("Util");
     doubleClick(open("Conv1")->option("Option1"));
     EXPECT_EQ(linear->caption("Label28"), "8");
     click(linear->button("Command3"));
-    EXPECT_EQ(dialog->text("Text1")->text(), "12");
+    EXPECT_EQ(dialog->textBox("Text1")->text(), "12");
     EXPECT_TRUE(dialog->option("Option8")->isChecked());
 }
 
@@ -896,7 +947,7 @@ TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
     ChildWindow* other = open("Util");
     frame->area()->setActiveSubWindow(dialog->subWindow());
     QApplication::processEvents();
-    type(dialog->text("Text1"), "1");
+    type(dialog->textBox("Text1"), "1");
     click(dialog->option("Option8"));  // Mile
     click(dialog->button("Command2"));
     EXPECT_EQ(find("Linear1"), nullptr);
@@ -943,7 +994,7 @@ protected:
     std::string openingFocus(const char* form) {
         ChildWindow* w = open(form);
         const std::string name = QApplication::focusWidget()->objectName().toStdString();
-        w->close();
+        w->closeWindow();
         settle();
         return name;
     }
@@ -977,7 +1028,7 @@ TEST_F(ChooserKeys, EnterOrSpaceOnAnOptionOpensItsTool) {
             option->setFocus();
             press(option, k);
             expectOpenedAsOnItsOwn(o, focus);
-            if (ChildWindow* w = find(o.form)) w->close();
+            if (ChildWindow* w = find(o.form)) w->closeWindow();
             settle();
         }
     }
@@ -1000,7 +1051,7 @@ TEST_F(ChooserKeys, AKeyHeldOnAnOptionOpensTheToolOnceAndLeavesIt) {
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
         settle();
         expectOpenedAsOnItsOwn(o, focus);
-        if (ChildWindow* w = find(o.form)) w->close();
+        if (ChildWindow* w = find(o.form)) w->closeWindow();
         settle();
     }
 }
@@ -1018,7 +1069,7 @@ TEST_F(ChooserKeys, ArrowsOntoPricingOpenItFromAFreshChooser) {
         EXPECT_EQ(find("Sine"), nullptr);
         press(QApplication::focusWidget(), k);
         expectOpenedAsOnItsOwn(pricing, focus);
-        find("Price")->close();
+        find("Price")->closeWindow();
         settle();
     }
 }
@@ -1047,7 +1098,7 @@ TEST_F(ChooserKeys, ArrowsGoRoundTheOptionsWithoutOpeningATool) {
         EXPECT_EQ(passed, walk.passes);
         EXPECT_FALSE(anyToolOpen());
         EXPECT_EQ(find(walk.chooser), chooser);
-        chooser->close();
+        chooser->closeWindow();
         settle();
     }
 }
@@ -1064,7 +1115,7 @@ TEST_F(ChooserKeys, PerimeterAndAreaOpenFromTheKeyboardPastPricing) {
         press(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_NE(find(form), nullptr);
         EXPECT_EQ(find("Price"), nullptr);
-        if (ChildWindow* w = find(form)) w->close();
+        if (ChildWindow* w = find(form)) w->closeWindow();
         settle();
     }
 }
@@ -1124,7 +1175,7 @@ TEST_F(HeldKeys, SpaceHeldOnTheMainMenuOpensTheChooserOnly) {
         hold(Qt::Key_Space, 4, unmarked);
         EXPECT_EQ(openForms(), QStringList({"Main", "Formum"}));
         EXPECT_EQ(focusedName(), "Option2");
-        if (ChildWindow* w = find("Formum")) w->close();
+        if (ChildWindow* w = find("Formum")) w->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -1138,7 +1189,7 @@ TEST_F(HeldKeys, SpaceHeldOnPricingLeavesPriceMoneyOpenWithItsFocus) {
         ASSERT_NE(find("Price"), nullptr);
         EXPECT_EQ(frame->area()->activeSubWindow(), find("Price")->subWindow());
         EXPECT_EQ(focusedName(), "Command7");
-        find("Price")->close();
+        find("Price")->closeWindow();
         QApplication::processEvents();
     }
 }
@@ -1158,7 +1209,7 @@ TEST_F(HeldKeys, EscHeldClosesOneWindowOnly) {
         open("Area");
         hold(Qt::Key_Escape, 4, unmarked);
         EXPECT_EQ(openForms(), QStringList({"Main", "Perimeter"}));
-        if (ChildWindow* w = find("Perimeter")) w->close();
+        if (ChildWindow* w = find("Perimeter")) w->closeWindow();
         QApplication::processEvents();
     }
 }

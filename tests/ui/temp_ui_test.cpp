@@ -66,9 +66,9 @@ TEST_F(TemperatureEnergyTest, EntryOpensEmptyWithNoScaleAndTheFocusInTheTextBox)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "Temperature");
     EXPECT_EQ(e->subWindow()->size(), QSize(px(2250), px(2205)));
-    EXPECT_EQ(e->text("Text1")->text(), "");
+    EXPECT_EQ(e->textBox("Text1")->text(), "");
     for (const char* option : {"Option1", "Option2", "Option3"}) EXPECT_FALSE(e->option(option)->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), e->text("Text1"));
+    EXPECT_EQ(QApplication::focusWidget(), e->textBox("Text1"));
     EXPECT_EQ(frame->area()->activeSubWindow(), e->subWindow());
     // Tab enters the group of scales once, at its first option; the arrow keys move inside it.
     EXPECT_EQ(focusChain(5), QStringList({"Text1", "Option1", "Command1", "Command2", "Text1"}));
@@ -96,7 +96,7 @@ TEST_F(TemperatureEnergyTest, OkWritesTheThreeScalesAndClosesTheEntry) {
         SCOPED_TRACE(c.typed);
         ChildWindow* e = entry();
         ASSERT_NE(e, nullptr);
-        type(e->text("Text1"), c.typed);
+        type(e->textBox("Text1"), c.typed);
         click(e->option(c.option));
         click(e->button("Command1"));
         EXPECT_EQ(find("Temp1"), nullptr);
@@ -109,12 +109,12 @@ TEST_F(TemperatureEnergyTest, OkWritesTheThreeScalesAndClosesTheEntry) {
 TEST_F(TemperatureEnergyTest, OkWithoutAScaleClosesAndLeavesTheLabels) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "212");
+    type(e->textBox("Text1"), "212");
     click(e->option("Option1"));
     click(e->button("Command1"));
 
     e = entry();
-    type(e->text("Text1"), "5");
+    type(e->textBox("Text1"), "5");
     t->setCaption("Label5", QString("keep"));  // as if shown before the typing
     click(e->button("Command1"));
     EXPECT_EQ(find("Temp1"), nullptr);
@@ -124,7 +124,7 @@ TEST_F(TemperatureEnergyTest, OkWithoutAScaleClosesAndLeavesTheLabels) {
 TEST_F(TemperatureEnergyTest, CancelClosesTheEntryAndChangesNothing) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "100");
+    type(e->textBox("Text1"), "100");
     click(e->option("Option3"));
     click(e->button("Command1"));
 
@@ -139,40 +139,40 @@ TEST_F(TemperatureEnergyTest, CancelClosesTheEntryAndChangesNothing) {
 TEST_F(TemperatureEnergyTest, EveryChangeOfTheEntryTextEmptiesTheThreeLabels) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "212");
+    type(e->textBox("Text1"), "212");
     click(e->option("Option1"));
     click(e->button("Command1"));
     ASSERT_EQ(degrees(t), QStringList({"212", "100", "373"}));
 
     e = entry();
-    type(e->text("Text1"), "3");
+    type(e->textBox("Text1"), "3");
     EXPECT_EQ(degrees(t), QStringList({"", "", ""}));
     for (const char* l : {"Label5", "Label7", "Label6"}) t->setCaption(l, QString("x"));
-    key(e->text("Text1"), Qt::Key_Backspace);
+    key(e->textBox("Text1"), Qt::Key_Backspace);
     EXPECT_EQ(degrees(t), QStringList({"", "", ""}));
     // The answer sentence of the pair conversions is not touched.
     script.inputs = {"1"};
     click(t->button("Command1"));
-    type(e->text("Text1"), "4");
+    type(e->textBox("Text1"), "4");
     EXPECT_EQ(t->caption("Label10"), "1 Psi = 6894.757293 Pa.");
 }
 
 TEST_F(TemperatureEnergyTest, EntryTextTakesAtMostFifteenCharacters) {
     temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "12345678901234567890");
-    EXPECT_EQ(e->text("Text1")->text(), "123456789012345");
+    type(e->textBox("Text1"), "12345678901234567890");
+    EXPECT_EQ(e->textBox("Text1")->text(), "123456789012345");
 }
 
 TEST_F(TemperatureEnergyTest, EnterAndEscPressNothingInTheEntry) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "212");
+    type(e->textBox("Text1"), "212");
     click(e->option("Option1"));
     key(e->option("Option1"), Qt::Key_Return);
     key(e->option("Option1"), Qt::Key_Escape);
-    key(e->text("Text1"), Qt::Key_Enter);
-    key(e->text("Text1"), Qt::Key_Escape);
+    key(e->textBox("Text1"), Qt::Key_Enter);
+    key(e->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("Temp1"), e);
     EXPECT_EQ(degrees(t), QStringList({"", "", ""}));
     // Esc in the Temperature/Energy window does not close it either.
@@ -183,7 +183,7 @@ TEST_F(TemperatureEnergyTest, EnterAndEscPressNothingInTheEntry) {
 TEST_F(TemperatureEnergyTest, EnterValueAgainBringsBackTheSameEntryUnchanged) {
     ChildWindow* t = temp();
     ChildWindow* e = entry();
-    type(e->text("Text1"), "37");
+    type(e->textBox("Text1"), "37");
     click(e->option("Option3"));
     e->subWindow()->showMinimized();
     frame->area()->setActiveSubWindow(t->subWindow());
@@ -192,7 +192,7 @@ TEST_F(TemperatureEnergyTest, EnterValueAgainBringsBackTheSameEntryUnchanged) {
     EXPECT_EQ(entry(), e);
     EXPECT_FALSE(e->subWindow()->isMinimized());
     EXPECT_EQ(frame->area()->activeSubWindow(), e->subWindow());
-    EXPECT_EQ(e->text("Text1")->text(), "37");
+    EXPECT_EQ(e->textBox("Text1")->text(), "37");
     EXPECT_TRUE(e->option("Option3")->isChecked());
 }
 
@@ -205,7 +205,7 @@ TEST_F(TemperatureEnergyTest, OkReopensAClosedTemperatureWindowBeforeWriting) {
     click(t->button("Command2"));
     ASSERT_EQ(find("Temp"), nullptr);
 
-    type(e->text("Text1"), "100");  // nothing to empty: no window opens for it
+    type(e->textBox("Text1"), "100");  // nothing to empty: no window opens for it
     EXPECT_EQ(find("Temp"), nullptr);
     click(e->option("Option3"));
     click(e->button("Command1"));

@@ -167,7 +167,7 @@ using TextFit = UiTest;
 
 TEST_F(TextFit, EveryCaptionIsWholeInEveryWindow) {
     for (const WindowTexts& t : everyWindow()) expectWhole(open(t.form), QString("opening ") + t.form);
-    expectWhole(loadCard(), "loading the element card");
+    expectWhole(loadCard(frame), "loading the element card");
 }
 
 TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
@@ -180,8 +180,8 @@ TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
                 expectWhole(w, QString("%1.%2 with %3").arg(t.form, toQString(b.target), input));
             }
             if (t.typedInto) {
-                w->text(t.typedInto)->clear();
-                type(w->text(t.typedInto), input);
+                w->textBox(t.typedInto)->clear();
+                type(w->textBox(t.typedInto), input);
                 expectWhole(w, QString("%1 typed into %2.%3").arg(input, t.form, t.typedInto));
             }
         }
@@ -196,7 +196,7 @@ TEST_F(TextFit, EveryUnitOfEveryTableShowsItsValuesWhole) {
             for (const QString& input : kInputs) {
                 ChildWindow* dialog = open(dialogName);
                 QRadioButton* option = dialog->findChildren<QRadioButton*>().at(k);
-                dialog->text("Text1")->setText(input);
+                dialog->textBox("Text1")->setText(input);
                 option->setChecked(true);
                 click(dialog->button("Command2"));
                 expectWhole(find(table), QString("%1 %2 %3").arg(dialogName, option->text(), input));
@@ -225,7 +225,7 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
 // The card prints its lines with its own font from its left edge, one under the other,
 // above its Close button.
 TEST_F(TextFit, EveryElementCardLineIsWholeAboveTheCardsButton) {
-    ElementCard* card = loadCard();
+    ElementCard* card = loadCard(frame);
     const QFontMetrics metrics(card->font());
     for (int number = 1; number <= 109; ++number) {
         const std::vector<std::string> lines = cardLines(number);

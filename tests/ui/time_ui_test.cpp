@@ -10,7 +10,7 @@ namespace {
 
 class TimeTableTest : public ConversionUiTest {};
 
-const std::vector<const char*> kValues = {"Label16", "Label29", "Label28", "Label27", "Label25",
+const std::vector<std::string> kValues = {"Label16", "Label29", "Label28", "Label27", "Label25",
                                           "Label24", "Label23", "Label22", "Label21", "Label20"};
 
 TEST_F(TimeTableTest, YearFillsEveryRow) {
@@ -30,7 +30,7 @@ TEST_F(TimeTableTest, SecondWalksUpFarthestFirst) {
 
 TEST_F(TimeTableTest, DialogTabsInItsOwnOrder) {
     ChildWindow* d = openDialog("Tim", "Command3", "Tim1");
-    QWidget* w = d->text("Text1");
+    QWidget* w = d->textBox("Text1");
     QStringList order;
     for (int i = 0; i < 13; ++i) {
         order << w->objectName();

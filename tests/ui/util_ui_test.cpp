@@ -15,8 +15,8 @@ protected:
         w = open("Util");
     }
     void enter(const QString& text) {
-        w->text("Text1")->clear();
-        type(w->text("Text1"), text);
+        w->textBox("Text1")->clear();
+        type(w->textBox("Text1"), text);
     }
     QString at(const char* label) const { return w->label(label)->text(); }
     ChildWindow* w = nullptr;
@@ -57,15 +57,15 @@ TEST_F(NumericConverterTest, EveryKeystrokeShowsAllSevenResults) {
 }
 
 TEST_F(NumericConverterTest, StartsEmptyWithTheFocusInTheTextBox) {
-    EXPECT_EQ(QApplication::focusWidget(), w->text("Text1"));
+    EXPECT_EQ(QApplication::focusWidget(), w->textBox("Text1"));
     for (const char* l : {"Label11", "Label13", "Label14", "Label12", "Label17", "Label18", "Label2", "Label19"})
         EXPECT_EQ(at(l), "") << l;
     EXPECT_FALSE(w->label("Label19")->isVisible());
 }
 
 TEST_F(NumericConverterTest, DeletingTheTextComputesForZero) {
-    type(w->text("Text1"), "7");
-    key(w->text("Text1"), Qt::Key_Backspace);
+    type(w->textBox("Text1"), "7");
+    key(w->textBox("Text1"), Qt::Key_Backspace);
     const char* zero[][2] = {{"Label11", "0"}, {"Label13", "1"}, {"Label14", "0"}, {"Label12", "0"},
                              {"Label17", "0"}, {"Label18", "0"}, {"Label2", "0"}};
     for (auto& [label, want] : zero) EXPECT_EQ(at(label), want) << label;
@@ -74,14 +74,14 @@ TEST_F(NumericConverterTest, DeletingTheTextComputesForZero) {
 TEST_F(NumericConverterTest, RecomputesOncePerKeystroke) {
     QStringList seen;
     for (QChar c : QString("1000")) {
-        type(w->text("Text1"), c);
+        type(w->textBox("Text1"), c);
         seen << at("Label18");
     }
     EXPECT_EQ(seen, QStringList({"1", "10", "100", "1000"}));
 }
 
 TEST_F(NumericConverterTest, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
-    type(w->text("Text1"), "255");
+    type(w->textBox("Text1"), "255");
     const QPalette before = w->palette();
     script.copies.push_back(3);
     w->action("mPrint")->trigger();
@@ -99,20 +99,20 @@ TEST_F(NumericConverterTest, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
     EXPECT_FALSE(anyDark) << "the Close button is hidden in the print";
 
     EXPECT_TRUE(w->button("Command2")->isVisible());
-    EXPECT_TRUE(w->text("Text1")->isVisible());
+    EXPECT_TRUE(w->textBox("Text1")->isVisible());
     EXPECT_FALSE(w->label("Label19")->isVisible());
     EXPECT_EQ(at("Label19"), "");
     EXPECT_EQ(w->palette().color(QPalette::Window), before.color(QPalette::Window));
-    EXPECT_EQ(w->text("Text1")->text(), "255");
+    EXPECT_EQ(w->textBox("Text1")->text(), "255");
 }
 
 TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
     script.printerFails = true;
     script.copies.push_back(2);
     const QColor background = w->palette().color(QPalette::Window);
-    w->print();
+    w->results()->print();
     EXPECT_TRUE(w->button("Command2")->isVisible());
-    EXPECT_TRUE(w->text("Text1")->isVisible());
+    EXPECT_TRUE(w->textBox("Text1")->isVisible());
     EXPECT_EQ(w->palette().color(QPalette::Window), background);
     EXPECT_NE(find("Util"), nullptr);
     ASSERT_EQ(script.messages.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
 
 TEST_F(NumericConverterTest, CancelledPrintPrintsNothing) {
     script.copies.push_back(std::nullopt);
-    w->print();
+    w->results()->print();
     EXPECT_EQ(script.printDialogs, 1);
     EXPECT_TRUE(script.images.empty());
 }
@@ -131,7 +131,7 @@ TEST_F(NumericConverterTest, CloseButtonClosesTheWindow) {
     click(w->button("Command2"));
     EXPECT_EQ(find("Util"), nullptr);
     ChildWindow* again = open("Util");
-    EXPECT_EQ(again->text("Text1")->text(), "");
+    EXPECT_EQ(again->textBox("Text1")->text(), "");
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 #include "formulas/core/outlines.h"
 
 #include "shell/core/frames.h"
-#include "shell/core/names.h"
 
 namespace calcora {
 namespace {
 
-std::string_view lineName(size_t number) { return numberedName("Line", static_cast<int>(number)); }
+std::string lineName(size_t number) { return numberedName("Line", static_cast<int>(number)); }
 
 }  // namespace
 

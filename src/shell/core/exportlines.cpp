@@ -4,6 +4,7 @@
 #include "shell/core/exportlines.h"
 
 namespace calcora {
+namespace {
 
 std::string exportLineText(const ExportLine& line, const CaptionOf& caption) {
     std::string out;
@@ -23,6 +24,8 @@ std::string exportLineText(const ExportLine& line, const CaptionOf& caption) {
     }
     return out;
 }
+
+}  // namespace
 
 std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption) {
     std::vector<std::string> out;

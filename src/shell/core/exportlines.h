@@ -13,8 +13,8 @@ namespace calcora {
 
 using CaptionOf = std::function<std::string(std::string_view labelName)>;
 
-// Items joined by two spaces, or by the blanks of a gap item standing between them.
-std::string exportLineText(const ExportLine& line, const CaptionOf& caption);
+// The export lines as text: each line's items joined by two spaces, or by the blanks of a gap
+// item standing between them.
 std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption);
 
 }  // namespace calcora

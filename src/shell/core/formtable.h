@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,24 +23,24 @@ enum Flag : unsigned {
 };
 
 struct FontDef {
-    std::string_view family;  // "Arial", or empty for the forms' sans: both draw as Liberation Sans
+    std::string family;  // "Arial", or empty for the forms' sans: both draw as Liberation Sans
     double points = 0;        // 0: the form's 8.25 points
 };
 
 // The buttons' 8.25-point sans.
-inline constexpr FontDef kSansSerif825{"", 8.25};
+inline const FontDef kSansSerif825{"", 8.25};
 
 struct ControlDef {
     Kind kind;
-    std::string_view name;
-    std::string_view caption;
+    std::string name;
+    std::string caption;
     int left, top, width, height;
     unsigned flags = NoFlags;
     FontDef font = {};
 };
 
 struct LineDef {
-    std::string_view name;
+    std::string name;
     int x1, y1, x2, y2;
 };
 
@@ -50,33 +51,36 @@ enum class PrintStyle { None, Image, Line };
 // replaces the usual two spaces between the items on either side of it.
 struct ExportItem {
     enum Kind { Label, Word, Gap } kind;
-    std::string_view text;  // label name, the word itself, or the gap's blanks
+    std::string text;  // label name, the word itself, or the gap's blanks
 };
 using ExportLine = std::vector<ExportItem>;
 
 // The items, as an export line of a table names them.
-inline ExportItem exportLabel(std::string_view name) { return {ExportItem::Label, name}; }
-inline ExportItem exportWord(std::string_view word) { return {ExportItem::Word, word}; }
-inline ExportItem exportGap(std::string_view blanks) { return {ExportItem::Gap, blanks}; }
+inline ExportItem exportLabel(std::string_view name) { return {ExportItem::Label, std::string(name)}; }
+inline ExportItem exportWord(std::string_view word) { return {ExportItem::Word, std::string(word)}; }
+inline ExportItem exportGap(std::string_view blanks) { return {ExportItem::Gap, std::string(blanks)}; }
 
 // What image print changes while the window's image is printed.
 struct PrintSet {
-    std::vector<std::string_view> hidden;
-    std::vector<std::string_view> blackLabels;
-    std::vector<std::string_view> blackLines;
+    std::vector<std::string> hidden;
+    std::vector<std::string> blackLabels;
+    std::vector<std::string> blackLines;
+    // Text boxes printed as plain text: {box, label}, the label standing where the box does
+    // shows the box's text and the box is hidden.
+    std::vector<std::pair<std::string, std::string>> textAsLabel;
 };
 
 // A control and the label that captions it, so that a screen reader tells what the control is:
 // a text box is named after the caption; a value or answer label, named by its own text, is
 // described by its caption (without the colon).
 struct CaptionDef {
-    std::string_view control;
-    std::string_view label;
+    std::string control;
+    std::string label;
 };
 
 struct FormDef {
-    std::string_view name;     // objectName, e.g. "Linear"
-    std::string_view caption;  // title bar text
+    std::string name;     // objectName, e.g. "Linear"
+    std::string caption;  // title bar text
     int width = 0, height = 0;  // outer size in twips
     bool topEdge = false;       // opening moves the window to the top of the frame's client area
     bool fixedBorder = false;   // the user cannot resize it
@@ -85,12 +89,12 @@ struct FormDef {
     Menus menus = Menus::WindowOnly;
     std::vector<ControlDef> controls;
     std::vector<LineDef> lines;
-    std::vector<std::string_view> tabOrder;  // focusable controls in tab order; empty: table order
+    std::vector<std::string> tabOrder;  // focusable controls in tab order; empty: table order
     // The clickable labels, a group for each frame they stand in, each group in reading order:
     // the arrow keys go round a group, and Tab reaches the groups in turn after the tab order.
-    std::vector<std::vector<std::string_view>> clickGroups;
-    std::string_view focus;                 // control with the focus on opening; empty: first in tab order
-    std::string_view closeControl;          // the close button, if any
+    std::vector<std::vector<std::string>> clickGroups;
+    std::string focus;                      // control with the focus on opening; empty: first in tab order
+    std::string closeControl;               // the close button, if any
     PrintStyle print = PrintStyle::None;
     PrintSet printSet;
     std::vector<ExportLine> exportLines;
@@ -104,6 +108,18 @@ template <class T>
 std::vector<T> join(std::initializer_list<std::vector<T>> parts) {
     std::vector<T> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// prefix + number, e.g. numberedName("Line", 12) is "Line12".
+inline std::string numberedName(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+// prefix+from .. prefix+to ("Label1" to "Label36"), e.g. for print sets.
+inline std::vector<std::string> numbered(std::string_view prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(numberedName(prefix, i));
     return out;
 }
 

@@ -23,7 +23,8 @@ std::vector<LineDef> frameLines(const FrameBox& b, FrameTrace trace, const std::
     }
     std::vector<LineDef> out;
     for (size_t i = 0; i < edges.size(); ++i)
-        if (!names[i].empty()) out.push_back({names[i], edges[i].x1, edges[i].y1, edges[i].x2, edges[i].y2});
+        if (!names[i].empty())
+            out.push_back({std::string(names[i]), edges[i].x1, edges[i].y1, edges[i].x2, edges[i].y2});
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/frame.h"
+#include "shell/resultcommands.h"
 #include "shell/windows.h"
 #include "support/scripted_dialogs.h"
 
@@ -63,7 +64,7 @@ protected:
     QByteArray saveAs(ChildWindow* w, const QString& fileName = "out.txt") {
         const QString path = dir.filePath(fileName);
         script.saveNames.push_back(path);
-        w->saveAs();
+        w->results()->saveAs();
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return {};
         return f.readAll();

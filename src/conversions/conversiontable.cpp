@@ -28,7 +28,7 @@ void addUnitRows(std::vector<ControlDef>& out, const UnitSection& s) {
     for (const UnitRow& r : s.rows) {
         out.push_back(
             {Kind::Label, std::string(r.unitLabel), std::string(r.caption), s.frame.left + 120, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, std::string(r.valueLabel), "", s.frame.left + 1440, top, 1935, kRowHeight, Result});
+        out.push_back({Kind::Label, std::string(r.valueLabel), "", s.frame.left + 1440, top, 1935, kRowHeight, Flag::Result});
         top += kRowPitch;
     }
 }
@@ -78,7 +78,7 @@ FormDef tableWindowForm(const TableWindowDef& def) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
         form.controls.push_back(
-            {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, NoFlags, b.font});
+            {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
             addFrame(form.lines, s);
@@ -118,7 +118,7 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
     }
     form.controls.push_back({Kind::Button, "Command2", "OK", 120, layout.buttonsTop, 735, 375});
     form.controls.push_back(
-        {Kind::Button, "Command1", "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, CancelButton});
+        {Kind::Button, "Command1", "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, Flag::CancelButton});
     return form;
 }
 

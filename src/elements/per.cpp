@@ -87,8 +87,8 @@ FormDef periodicTableForm() {
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button)
                 d.controls.push_back({Kind::Button, buttonName(cell.button), std::string(cell.symbol), 360 + 480 * c,
-                                      360 * r, 495, 375, NoFlags, kSansSerif825});
-    d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, NoFlags, kSansSerif825});
+                                      360 * r, 495, 375, Flag::None, kSansSerif825});
+    d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, Flag::None, kSansSerif825});
     for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
     return d;
 }

@@ -13,12 +13,12 @@ void registerCircleAngles() {
             .name = "Circl",
             .caption = "Circle Angles/Arcs",
             .height = 4245,
-            .layout = {.rows = 2, .closeFlags = CancelButton},
+            .layout = {.rows = 2, .closeFlags = Flag::CancelButton},
             .buttons =
                 {
-                    {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, WordWrap},
-                    {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, WordWrap},
-                    {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, WordWrap},
+                    {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, Flag::WordWrap},
+                    {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, Flag::WordWrap},
+                    {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, Flag::WordWrap},
                 },
             .tabOrder = {"Command7", "Command5", "Command6", "Command1"},
         },

@@ -22,13 +22,13 @@ std::vector<ControlDef> compactControls(const CompactLayout& layout, std::vector
     // Name labels and the formula text have room for two lines.
     for (int r = 0; r < layout.rows; ++r) {
         const int nameWidth = r == 2 ? layout.row3NameWidth : 735;
-        c.push_back({Kind::Label, kRows[r].first, "", 240, kRowTop[r], nameWidth, 375, WordWrap});
-        c.push_back({Kind::Label, kRows[r].second, "", 1080, kRowTop[r], 975, 255, Result});
+        c.push_back({Kind::Label, kRows[r].first, "", 240, kRowTop[r], nameWidth, 375, Flag::WordWrap});
+        c.push_back({Kind::Label, kRows[r].second, "", 1080, kRowTop[r], 975, 255, Flag::Result});
     }
     c.push_back({Kind::Label, "Label3", "Formula:", 2160, 1920, 735, 255});
-    c.push_back({Kind::Label, "Label22", "", 2160, 2160, 1455, 375, WordWrap});
+    c.push_back({Kind::Label, "Label22", "", 2160, 2160, 1455, 375, Flag::WordWrap});
     c.push_back({Kind::Label, "Label1", "Answer:", 2160, 2520, 735, 255});
-    c.push_back({Kind::Label, "Label20", "", 2160, 2880, 1455, 255, Result});
+    c.push_back({Kind::Label, "Label20", "", 2160, 2880, 1455, 255, Flag::Result});
     c.push_back({Kind::Button, "Command7", "Close", 1320, 3480, 1215, 375, layout.closeFlags});
     return c;
 }

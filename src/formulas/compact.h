@@ -19,7 +19,7 @@ struct CompactLayout {
     int rows;                        // input rows of the panel: 2 or 3
     int answerBottom = 3240;         // bottom edge of the "Answer" frame
     int row3NameWidth = 735;         // width of row 3's name label
-    unsigned closeFlags = NoFlags;   // CancelButton where Esc closes the window
+    Flag closeFlags = Flag::None;  // Flag::CancelButton where Esc closes the window
 };
 
 // What differs between the compact windows; every one is 3990 twips wide and has

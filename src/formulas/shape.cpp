@@ -21,18 +21,18 @@ std::vector<ControlDef> fourRowPanelControls(const FourRowPanelLayout& p) {
     std::vector<ControlDef> c;
     int top = p.rowTop;
     for (const auto& [name, value] : kRows) {
-        c.push_back({Kind::Label, name, "", 240, top, p.nameWidth, 255, NoFlags, kSansSerif825});
-        c.push_back({Kind::Label, value, "", p.valueLeft, top, p.valueWidth, 255, Result, kSansSerif825});
+        c.push_back({Kind::Label, name, "", 240, top, p.nameWidth, 255, Flag::None, kSansSerif825});
+        c.push_back({Kind::Label, value, "", p.valueLeft, top, p.valueWidth, 255, Flag::Result, kSansSerif825});
         top += 240;
     }
     // "Answer:" stands under the formula text as each row under the one before it.
     const int formulaTextTop = p.rowTop + 240;
     const int answerTop = formulaTextTop + p.formulaTextHeight - 15;
-    c.push_back({Kind::Label, "Formula", "Formula:", p.textLeft, p.rowTop, 735, 255, NoFlags, kSansSerif825});
+    c.push_back({Kind::Label, "Formula", "Formula:", p.textLeft, p.rowTop, 735, 255, Flag::None, kSansSerif825});
     c.push_back({Kind::Label, "Label22", "", p.textLeft, formulaTextTop, p.textWidth, p.formulaTextHeight,
                  p.formulaTextFlags, kSansSerif825});
-    c.push_back({Kind::Label, "Label23", "Answer:", p.textLeft, answerTop, 735, 255, NoFlags, kSansSerif825});
-    c.push_back({Kind::Label, "Label20", "", p.textLeft, answerTop + 240, p.textWidth, 255, Result, kSansSerif825});
+    c.push_back({Kind::Label, "Label23", "Answer:", p.textLeft, answerTop, 735, 255, Flag::None, kSansSerif825});
+    c.push_back({Kind::Label, "Label20", "", p.textLeft, answerTop + 240, p.textWidth, 255, Flag::Result, kSansSerif825});
     return c;
 }
 
@@ -70,30 +70,30 @@ std::vector<ExportLine> fourRowPanelExport(bool rows3And4) {
 }
 
 void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
-    auto label = [](const char* name, const char* caption, Place at, int width, unsigned flags) {
+    auto label = [](const char* name, const char* caption, Place at, int width, Flag flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
     };
     std::vector<ControlDef> controls{
         // Frame headings.
-        label("Label1", "Quadrilaterals", {720, 0}, 1215, NoFlags),
-        label("Label5", "Triangles", {4440, 0}, 855, NoFlags),
-        label("Label21", "Other", s.other, 495, NoFlags),
-        label("Label11", "Answer", s.answer, 615, NoFlags),
+        label("Label1", "Quadrilaterals", {720, 0}, 1215, Flag::None),
+        label("Label5", "Triangles", {4440, 0}, 855, Flag::None),
+        label("Label21", "Other", s.other, 495, Flag::None),
+        label("Label11", "Answer", s.answer, 615, Flag::None),
         // The shape names: the click targets of the diagram.
-        label("Label6", "   Trapezoid", s.trapezoid, 1455, Clickable),
-        label("Label7", "  Parallelogram", s.parallelogram, 1455, Clickable),
-        label("Label9", "Rectangle", s.rectangle, 975, Clickable),
-        label("Label8", "  Rhombus", s.rhombus, 975, Clickable),
-        label("Label10", " Square", s.square, 735, Clickable),
-        label("Label3", "Scalene", s.scalene, 735, Clickable),
-        label("Label2", "Isosceles", s.isosceles, 855, Clickable),
-        label("Label4", "Equilateral", s.equilateral, 975, Clickable),
+        label("Label6", "   Trapezoid", s.trapezoid, 1455, Flag::Clickable),
+        label("Label7", "  Parallelogram", s.parallelogram, 1455, Flag::Clickable),
+        label("Label9", "Rectangle", s.rectangle, 975, Flag::Clickable),
+        label("Label8", "  Rhombus", s.rhombus, 975, Flag::Clickable),
+        label("Label10", " Square", s.square, 735, Flag::Clickable),
+        label("Label3", "Scalene", s.scalene, 735, Flag::Clickable),
+        label("Label2", "Isosceles", s.isosceles, 855, Flag::Clickable),
+        label("Label4", "Equilateral", s.equilateral, 975, Flag::Clickable),
     };
     const std::vector<ControlDef> panel = fourRowPanelControls({.rowTop = s.panelTop});
     controls.insert(controls.end(), panel.begin(), panel.end());
-    controls.push_back({Kind::Button, "Command1", "Circle", s.circle.left, s.circle.top, 975, 375, NoFlags,
+    controls.push_back({Kind::Button, "Command1", "Circle", s.circle.left, s.circle.top, 975, 375, Flag::None,
                         kSansSerif825});
-    controls.push_back({Kind::Button, "Command2", "Close", s.close.left, s.close.top, 975, 375, CancelButton,
+    controls.push_back({Kind::Button, "Command2", "Close", s.close.left, s.close.top, 975, 375, Flag::CancelButton,
                         kSansSerif825});
     FormDef form{
         .name = s.name,

@@ -23,7 +23,7 @@ struct FourRowPanelLayout {
     int valueLeft = 1080, valueWidth = 975;
     int textLeft = 2160, textWidth = 1455;  // "Formula:", the formula text, "Answer:" and the answer
     int formulaTextHeight = 255;
-    unsigned formulaTextFlags = NoFlags;
+    Flag formulaTextFlags = Flag::None;
 };
 
 // Row 1 to 4's name and value labels, "Formula:", the formula text, "Answer:", the answer.

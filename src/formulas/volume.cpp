@@ -17,10 +17,10 @@ void registerVolume() {
             .layout = {.rows = 3},
             .buttons =
                 {
-                    {Kind::Button, "Command1", "Cylinder", 360, 240, 1335, 495, WordWrap},
-                    {Kind::Button, "Command4", "Cube", 2160, 240, 1335, 495, WordWrap},
-                    {Kind::Button, "Command5", "Rectangular Prism", 360, 960, 1335, 495, WordWrap},
-                    {Kind::Button, "Command6", "Sphere", 2160, 960, 1335, 495, WordWrap},
+                    {Kind::Button, "Command1", "Cylinder", 360, 240, 1335, 495, Flag::WordWrap},
+                    {Kind::Button, "Command4", "Cube", 2160, 240, 1335, 495, Flag::WordWrap},
+                    {Kind::Button, "Command5", "Rectangular Prism", 360, 960, 1335, 495, Flag::WordWrap},
+                    {Kind::Button, "Command6", "Sphere", 2160, 960, 1335, 495, Flag::WordWrap},
                 },
             .tabOrder = {"Command7", "Command4", "Command5", "Command6", "Command1"},
         },

@@ -39,7 +39,7 @@ ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(
 
     if (!def.closeControl.empty()) onClick(def.closeControl, [this] { closeWindow(); });
     for (const ControlDef& c : def.controls) {
-        if (!(c.flags & CancelButton)) continue;
+        if (!has(c.flags, Flag::CancelButton)) continue;
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         esc->setContext(Qt::WidgetWithChildrenShortcut);
         QPushButton* b = button(c.name);

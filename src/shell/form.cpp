@@ -279,15 +279,15 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
     case Kind::Label: {
         // A clickable label is one before it has a text: a screen reader's view of a label is
         // made when its text is first set, and kept.
-        const bool clickable = c.flags & Clickable;
-        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), c.flags & Result, parent);
+        const bool clickable = has(c.flags, Flag::Clickable);
+        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), has(c.flags, Flag::Result), parent);
         if (clickable) {
             new ClickTarget(label);
             label->setText(toQString(c.caption));
         }
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        label->setWordWrap(c.flags & WordWrap);
+        label->setWordWrap(has(c.flags, Flag::WordWrap));
         w = label;
         break;
     }
@@ -297,7 +297,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     case Kind::Button:
-        w = new FittingButton(toQString(c.caption), c.flags & WordWrap, parent);
+        w = new FittingButton(toQString(c.caption), has(c.flags, Flag::WordWrap), parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
     case Kind::Option:
@@ -305,7 +305,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     w->setObjectName(toQString(c.name));
-    if (c.flags & Clickable) w->setCursor(Qt::PointingHandCursor);
+    if (has(c.flags, Flag::Clickable)) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
     if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);
@@ -441,7 +441,7 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
         ClickTarget* target = ClickTarget::of(w);
-        if (!target) misnamed("clickable label", name);  // only a label its table makes Clickable answers clicks
+        if (!target) misnamed("clickable label", name);  // only a label its table makes Flag::Clickable answers clicks
         target->setHandler(std::move(handler));
     }
 }

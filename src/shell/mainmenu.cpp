@@ -22,9 +22,9 @@ FormDef mainForm() {
         .menus = Menus::WindowOnly,
         .controls =
             {
-                {Kind::Button, "Command1", "Conversions", 0, 0, 1695, 255, NoFlags, kSansSerif825},
-                {Kind::Button, "Command2", "Formulas", 0, 240, 1695, 255, NoFlags, kSansSerif825},
-                {Kind::Button, "Command4", "Table of the Elements", 0, 480, 1695, 255, NoFlags, kSansSerif825},
+                {Kind::Button, "Command1", "Conversions", 0, 0, 1695, 255, Flag::None, kSansSerif825},
+                {Kind::Button, "Command2", "Formulas", 0, 240, 1695, 255, Flag::None, kSansSerif825},
+                {Kind::Button, "Command4", "Table of the Elements", 0, 480, 1695, 255, Flag::None, kSansSerif825},
                 {Kind::Button, "Command5", "Exit", 0, 720, 1695, 255},
             },
         .tabOrder = {"Command2", "Command4", "Command5", "Command1"},

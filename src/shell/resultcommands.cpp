@@ -71,7 +71,7 @@ ResultCommands::ResultCommands(ChildWindow& window, QMenu* fileMenu)
 QLabel* ResultCommands::resultAt(const QPoint& at) const {
     const auto& controls = window_.def().controls;
     for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
-        if (c->kind != Kind::Label || !(c->flags & Result)) continue;
+        if (c->kind != Kind::Label || !has(c->flags, Flag::Result)) continue;
         QLabel* l = window_.label(c->name);
         if (l->isVisible() && l->geometry().contains(at)) return l;
     }

@@ -25,8 +25,8 @@ FormDef splashForm() {
         .menus = Menus::None,
         .controls =
             {
-                {Kind::Label, "Label1", "Calcora", 720, 0, 2775, 615, NoFlags, {"Arial", 24}},
-                {Kind::Label, "Label2", "                Version 1.0", 0, 600, 3975, 375, NoFlags, {"Arial", 13.5}},
+                {Kind::Label, "Label1", "Calcora", 720, 0, 2775, 615, Flag::None, {"Arial", 24}},
+                {Kind::Label, "Label2", "                Version 1.0", 0, 600, 3975, 375, Flag::None, {"Arial", 13.5}},
             },
     };
 }

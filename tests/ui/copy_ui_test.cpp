@@ -26,7 +26,7 @@ QString asClipboardText(const QByteArray& saved) { return QString::fromLatin1(sa
 std::vector<std::string_view> resultLabels(const ChildWindow* w) {
     std::vector<std::string_view> out;
     for (const ControlDef& c : w->def().controls)
-        if (c.kind == Kind::Label && (c.flags & Result) && w->label(c.name)->isVisible()) out.push_back(c.name);
+        if (c.kind == Kind::Label && has(c.flags, Flag::Result) && w->label(c.name)->isVisible()) out.push_back(c.name);
     return out;
 }
 
@@ -112,7 +112,7 @@ TEST_P(CopyTest, AnEmptyValueHasNothingToCopyAlone) {
 
 TEST_P(CopyTest, OtherLabelsOfferNoMenuAndTheMenusStayFileAndWindow) {
     for (const ControlDef& c : w->def().controls) {
-        if (c.kind != Kind::Label || (c.flags & Result)) continue;
+        if (c.kind != Kind::Label || has(c.flags, Flag::Result)) continue;
         // A point that also lies on a value is that value's.
         const QPoint middle = w->label(c.name)->geometry().center();
         bool onAValue = false;

@@ -243,7 +243,7 @@ const FormDef kEscProbe{
     .caption = "Probe",
     .width = 2000,
     .height = 2000,
-    .controls = {{Kind::TextBox, "Text1", "", 0, 0, 900, 285}, {Kind::Button, "Command1", "Cancel", 0, 600, 900, 375, CancelButton}},
+    .controls = {{Kind::TextBox, "Text1", "", 0, 0, 900, 285}, {Kind::Button, "Command1", "Cancel", 0, 600, 900, 375, Flag::CancelButton}},
     .focus = "Text1",
     .closeControl = "Command1",
 };

@@ -61,7 +61,7 @@ TextRoom roomOf(const Form& form, QWidget* w) {
         if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
         if (b->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
         const ControlDef* c = defOf(form, w->objectName());
-        const bool wraps = c && (c->flags & WordWrap);
+        const bool wraps = c && has(c->flags, Flag::WordWrap);
         return {w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w),
                 Qt::AlignCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0)};
     }
@@ -209,7 +209,7 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
     for (const WindowTexts& t : everyWindow()) {
         ChildWindow* w = open(t.form);
         for (const ControlDef& c : w->def().controls) {
-            if (!(c.flags & Result)) continue;
+            if (!has(c.flags, Flag::Result)) continue;
             ++resultLabels;
             for (const QString& text : kLongTexts) {
                 w->setCaption(c.name, text);

@@ -13,14 +13,17 @@ namespace calcora {
 
 enum class Kind { Label, TextBox, Button, Option };
 
-// Per-control flags that differ from the defaults.
-enum Flag : unsigned {
-    NoFlags = 0,
+// Per-control flags that differ from the defaults; a control's flags combine with |.
+enum class Flag : unsigned {
+    None = 0,
     CancelButton = 1u << 0,  // Esc anywhere in the window clicks this button
     Clickable = 1u << 1,     // a label that acts as a button: pointing hand, focus, Space and Enter
     WordWrap = 1u << 2,      // caption wraps onto further lines (labels and buttons)
     Result = 1u << 3,        // a value or answer label: its text is also its tooltip
 };
+constexpr Flag operator|(Flag a, Flag b) { return Flag(unsigned(a) | unsigned(b)); }
+// Whether the flags hold `flag`.
+constexpr bool has(Flag flags, Flag flag) { return (unsigned(flags) & unsigned(flag)) != 0; }
 
 struct FontDef {
     std::string family;  // "Arial", or empty for the forms' sans: both draw as Liberation Sans
@@ -35,7 +38,7 @@ struct ControlDef {
     std::string name;
     std::string caption;
     int left, top, width, height;
-    unsigned flags = NoFlags;
+    Flag flags = Flag::None;
     FontDef font = {};
 };
 

@@ -166,12 +166,14 @@ class OptionStyle : public QProxyStyle {
 public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
 
+    // One for each desktop style, shared by every form of it and owned by the application
+    // object, with which it goes.
     static QStyle* forApplicationStyle() {
-        // One for each desktop style, kept for the whole run: every form of it shares it.
-        static auto& styles = *new std::map<QString, OptionStyle*>;
-        const QString name = QApplication::style()->name();
-        OptionStyle*& style = styles[name];
-        if (!style) style = new OptionStyle(QStyleFactory::create(name));
+        const QString name = QApplication::style()->name(), key = "optionStyle:" + name;
+        if (auto* made = qApp->findChild<QStyle*>(key, Qt::FindDirectChildrenOnly)) return made;
+        auto* style = new OptionStyle(QStyleFactory::create(name));
+        style->setObjectName(key);
+        style->setParent(qApp);
         return style;
     }
 

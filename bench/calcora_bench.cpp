@@ -20,7 +20,7 @@
 #include "shell/frame.h"
 #include "shell/nosettings.h"
 #include "shell/splash.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 using namespace calcora;
 using bench::figure;
@@ -30,9 +30,9 @@ namespace {
 
 constexpr int kRepeats = 15;
 
-void closeAll() {
-    for (const std::string& name : registeredForms())
-        if (ChildWindow* w = findWindow(name)) w->closeWindow();
+void closeAll(const Session& session) {
+    for (const std::string& name : session.registeredForms())
+        if (ChildWindow* w = session.findWindow(name)) w->closeWindow();
     bench::settle();
 }
 
@@ -54,8 +54,9 @@ int startupMode() {
     watch.splash = &splashPainted;
     watch.frame = &framePainted;
     qApp->installEventFilter(&watch);
-    registerAllWindows();
-    MainFrame* frame = startUp();
+    Session session;
+    registerAllWindows(session);
+    MainFrame* frame = startUp(session);
     while (framePainted < 0) QApplication::processEvents();
     qApp->removeEventFilter(&watch);
     bench::settle();
@@ -68,14 +69,15 @@ int startupMode() {
 }
 
 void measureOpening(MainFrame* frame) {
-    for (const std::string& name : registeredForms()) {
-        closeAll();
+    Session& session = frame->session();
+    for (const std::string& name : session.registeredForms()) {
+        closeAll(session);
         std::vector<double> times;
         int controls = 0;
         QSize size;
         for (int i = 0; i < kRepeats; ++i) {
-            times.push_back(untilPainted(frame, [&] { openWindow(name); }));
-            ChildWindow* w = findWindow(name);
+            times.push_back(untilPainted(frame, [&] { session.openWindow(name); }));
+            ChildWindow* w = session.findWindow(name);
             controls = static_cast<int>(w->def().controls.size());
             size = w->subWindow() ? w->subWindow()->size() : w->size();
             w->closeWindow();
@@ -99,24 +101,25 @@ double keystrokes(QLineEdit* box, QWidget* shows, const std::function<void()>& b
     return bench::median(times);
 }
 
-void measureInput(MainFrame*) {
-    closeAll();
-    ChildWindow* util = openWindow("Util");
+void measureInput(MainFrame* frame) {
+    Session& session = frame->session();
+    closeAll(session);
+    ChildWindow* util = session.openWindow("Util");
     figure("key_util_ms", keystrokes(util->textBox("Text1"), util));
-    closeAll();
+    closeAll(session);
 
-    ChildWindow* temp = openWindow("Temp");
-    ChildWindow* entry = openWindow("Temp1");
+    ChildWindow* temp = session.openWindow("Temp");
+    ChildWindow* entry = session.openWindow("Temp1");
     // Each keystroke in the entry empties the three values the Temperature/Energy window shows.
     figure("key_temp_ms", keystrokes(entry->textBox("Text1"), temp, [temp] {
                for (const char* label : {"Label5", "Label7", "Label6"}) temp->setCaption(label, QString("98.6"));
            }));
-    closeAll();
+    closeAll(session);
 
-    ChildWindow* linear = openWindow("Linear");
+    ChildWindow* linear = session.openWindow("Linear");
     std::vector<double> times;
     for (int i = 0; i < kRepeats; ++i) {
-        ChildWindow* dialog = openWindow("Linear1");
+        ChildWindow* dialog = session.openWindow("Linear1");
         dialog->textBox("Text1")->setText(QString::number(i + 1));
         dialog->findChildren<QRadioButton*>().value(i % 17)->setChecked(true);
         bench::settle();
@@ -124,15 +127,16 @@ void measureInput(MainFrame*) {
         bench::settle();
     }
     figure("entry_ok_ms", bench::median(times));
-    closeAll();
+    closeAll(session);
 }
 
 void measureCard(MainFrame* frame) {
-    ChildWindow* per = openWindow("Per");
+    Session& session = frame->session();
+    ChildWindow* per = session.openWindow("Per");
     QAbstractButton* hydrogen = per->button("Command1");
     std::vector<double> first, second, later;
     for (int i = 0; i < kRepeats; ++i) {
-        ElementCard* card = loadedCard(frame);
+        ElementCard* card = loadedCard(session);
         first.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
         bench::settle();
         second.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -141,7 +145,7 @@ void measureCard(MainFrame* frame) {
     }
     for (int i = 0; i < 1000; ++i) QTest::mouseClick(hydrogen, Qt::LeftButton);
     bench::settle();
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     for (int i = 0; i < kRepeats; ++i) {
         bench::settle();
         later.push_back(untilPainted(card, [&] { QTest::mouseClick(hydrogen, Qt::LeftButton); }));
@@ -149,13 +153,14 @@ void measureCard(MainFrame* frame) {
     figure("card_click_first_ms", bench::median(first));
     figure("card_click_second_ms", bench::median(second));
     figure("card_click_after_1000_ms", bench::median(later));
-    closeAll();
-    delete loadedCard(frame);
+    closeAll(session);
+    delete loadedCard(session);
 }
 
 int measureMode() {
-    registerAllWindows();
-    auto* frame = new MainFrame;
+    Session session;
+    registerAllWindows(session);
+    auto* frame = new MainFrame(session);
     frame->showMaximized();
     bench::settle();
     measureOpening(frame);
@@ -166,21 +171,22 @@ int measureMode() {
 }
 
 int soakMode(int cycles) {
-    registerAllWindows();
-    auto* frame = new MainFrame;
+    Session session;
+    registerAllWindows(session);
+    auto* frame = new MainFrame(session);
     frame->showMaximized();
     bench::settle();
     // BENCH_SOAK_WINDOWS=Util,Per soaks those windows alone (to find which of them grows).
-    std::vector<std::string> names = registeredForms();
+    std::vector<std::string> names = session.registeredForms();
     if (const QString only = qEnvironmentVariable("BENCH_SOAK_WINDOWS"); !only.isEmpty()) {
         names.clear();
         for (const QString& n : only.split(',')) names.push_back(n.toStdString());
     }
     long rss1 = 0, heap1 = 0;
     for (int c = 1; c <= cycles; ++c) {
-        for (const std::string& name : names) openWindow(name);
+        for (const std::string& name : names) session.openWindow(name);
         bench::settle();
-        closeAll();
+        closeAll(session);
         bench::settle();
         if (c == 1) rss1 = bench::rssKiB(), heap1 = bench::heapBytes();
         if (c == 1 || c % 100 == 0) std::printf("cycle %d rss_kib %ld heap_bytes %ld\n", c, bench::rssKiB(), bench::heapBytes());

@@ -10,11 +10,11 @@
 
 namespace calcora {
 
-void registerAllWindows() {
-    registerShellWindows();
-    registerConversionsWindows();
-    registerFormulasWindows();
-    registerElementsWindows();
+void registerAllWindows(Session& session) {
+    registerShellWindows(session);
+    registerConversionsWindows(session);
+    registerFormulasWindows(session);
+    registerElementsWindows(session);
 }
 
 }  // namespace calcora

@@ -4,5 +4,8 @@
 #pragma once
 
 namespace calcora {
-void registerAllWindows();
+
+class Session;
+
+void registerAllWindows(Session& session);
 }

@@ -15,6 +15,7 @@
 #include "shell/frame.h"
 #include "shell/icon.h"
 #include "shell/nosettings.h"
+#include "shell/session.h"
 #include "shell/splash.h"
 
 namespace {
@@ -94,8 +95,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(calcora::calcoraIcon());          // also on the desktop's own dialogs
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::quitOnEndSignals();
-    calcora::registerAllWindows();
-    calcora::MainFrame* frame = calcora::startUp();
+    calcora::Session session;
+    calcora::registerAllWindows(session);
+    calcora::MainFrame* frame = calcora::startUp(session);
     // A signal during the splash ends the program before its main loop runs.
     const int code = calcora::endSignal() ? 0 : QApplication::exec();
     delete frame;

@@ -33,7 +33,7 @@
 #include "shell/dialogs.h"
 #include "shell/frame.h"
 #include "shell/splash.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -54,8 +54,6 @@ public:
     PrintFailure printLines(const QStringList&) override { return QString("no printer"); }
     void message(QWidget*, const QString&, const QString&) override {}
 };
-
-AnsweringDialogs answering;
 
 // Lets the window manager map, place and paint what was opened.
 void settle(int ms) {
@@ -86,11 +84,11 @@ void click(QWidget* w) {
 }
 
 // One step: "Form", "Form:Control", "Form:Control answer..." or "Form:Text1 text".
-void run(const QString& step) {
+void run(calcora::Session& session, AnsweringDialogs& answering, const QString& step) {
     QStringList words = step.split(' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) return;
     const QStringList target = words.takeFirst().split(':');
-    calcora::ChildWindow* w = calcora::openWindow(target[0].toStdString());
+    calcora::ChildWindow* w = session.openWindow(target[0].toStdString());
     if (!w) {
         qWarning("no window %s", qPrintable(target[0]));
         return;
@@ -125,9 +123,9 @@ QImage windowsOnScreen(calcora::MainFrame* frame) {
     return all.copy(QRectF(QPointF(0, 0), QSizeF(wanted.size()) * scale).toAlignedRect() & all.rect());
 }
 
-void picture(const QString& file, const QStringList& steps) {
+void picture(calcora::Session& session, AnsweringDialogs& answering, const QString& file, const QStringList& steps) {
     if (steps.size() == 1 && steps[0] == "splash") {
-        calcora::MainFrame* frame = calcora::startUp(0, [&] {
+        calcora::MainFrame* frame = calcora::startUp(session, 0, [&] {
             settle(700);
             QRect splash;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -140,11 +138,11 @@ void picture(const QString& file, const QStringList& steps) {
         delete frame;
         return;
     }
-    auto* frame = new calcora::MainFrame;
+    auto* frame = new calcora::MainFrame(session);
     frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     frame->showMaximized();
     settle(300);
-    for (const QString& step : steps) run(step);
+    for (const QString& step : steps) run(session, answering, step);
     settle(700);
     windowsOnScreen(frame).save(file);
     delete frame;
@@ -155,8 +153,9 @@ void picture(const QString& file, const QStringList& steps) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    calcora::registerAllWindows();
-    calcora::setDialogs(&answering);
+    AnsweringDialogs answering;
+    calcora::Session session(&answering);
+    calcora::registerAllWindows(session);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {
         const QString look = args.size() >= 5 ? args[4] : QString();
@@ -177,7 +176,7 @@ int main(int argc, char** argv) {
             QStringList steps = fields.mid(2);
             const QString lineLook = steps[0].startsWith("look=") ? steps.takeFirst().mid(5) : QString();
             if (lineLook != look || steps.isEmpty()) continue;
-            picture(folder + "/" + fields[0] + ".png", steps);
+            picture(session, answering, folder + "/" + fields[0] + ".png", steps);
         }
         return 0;
     }
@@ -185,7 +184,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     for (int i = 2; i < args.size(); ++i) {
         const QStringList steps = args[i].split('+');
-        picture(folder + "/" + QString(args[i]).replace('+', '_').replace(':', '-') + ".png", steps);
+        picture(session, answering, folder + "/" + QString(args[i]).replace('+', '_').replace(':', '-') + ".png", steps);
     }
     return 0;
 }

@@ -43,9 +43,9 @@ std::vector<ExportLine> sideBySide(int first, int count) {
 
 std::span<const UnitRow> cubicRows() { return kCubic; }
 
-void registerTwoDThreeD() {
+void registerTwoDThreeD(Session& session) {
     const std::span<const UnitRow> square = linearRows(), cubic = kCubic;
-    registerTableWindow({
+    registerTableWindow(session, {
         .name = "different",
         .caption = "2-D/3-D Measure",
         .width = 7980,

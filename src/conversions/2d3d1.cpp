@@ -6,8 +6,8 @@
 
 namespace calcora {
 
-void registerSquareEntryDialog() {
-    registerEntryDialog("different1", "2D/3D-Square", lengthDialogLayout(linearRows()),
+void registerSquareEntryDialog(Session& session) {
+    registerEntryDialog(session, "different1", "2D/3D-Square", lengthDialogLayout(linearRows()),
                         {"different", squareMeasure, linearRows()});
 }
 

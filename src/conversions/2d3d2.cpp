@@ -6,8 +6,8 @@
 
 namespace calcora {
 
-void registerCubicEntryDialog() {
-    registerEntryDialog("different2", "2D/3D-Cubic", lengthDialogLayout(cubicRows()),
+void registerCubicEntryDialog(Session& session) {
+    registerEntryDialog(session, "different2", "2D/3D-Cubic", lengthDialogLayout(cubicRows()),
                         {"different", cubicMeasure, cubicRows()});
 }
 

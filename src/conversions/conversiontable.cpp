@@ -7,7 +7,7 @@
 
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -125,7 +125,7 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
 // The dialog's conversion: reads Text1, takes the first selected option in table
 // order and writes every row of the target (opening it again if it was closed).
 // Without a selected option nothing changes.
-void fillTable(const Form& dialog, const EntryTarget& target) {
+void fillTable(const ChildWindow& dialog, const EntryTarget& target) {
     const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
     int source = -1;
     for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
@@ -134,7 +134,7 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
 
     // One value per row: the dialog was built only for rows naming every unit of the chain.
     const std::vector<double> rows = convert(target.table(), source, value);
-    ChildWindow* table = partnerWindow(target.tableForm);  // a closed table opens again, empty, first
+    ChildWindow* table = dialog.session().partnerWindow(target.tableForm);  // a closed table opens again, empty, first
     if (!table) return;
     for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
 
@@ -142,7 +142,7 @@ void fillTable(const Form& dialog, const EntryTarget& target) {
     std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
     for (size_t i = 0; i < target.rows.size(); ++i)
         if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
-    announce(spokenValues(*table, said));
+    announce(*table, spokenValues(*table, said));
 }
 
 }  // namespace
@@ -168,14 +168,14 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
     };
 }
 
-void registerTableWindow(const TableWindowDef& def) {
+void registerTableWindow(Session& session, const TableWindowDef& def) {
     std::vector<EntryButton> buttons;
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
-    registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
+    session.registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
-            w->onClick(b.name, [dialog = b.dialog] { openWindow(dialog); });
+            w->onClick(b.name, [w, dialog = b.dialog] { w->session().openWindow(dialog); });
         return w;
     });
 }
@@ -187,14 +187,14 @@ bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table) {
     return true;
 }
 
-void registerEntryDialog(std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
+void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target) {
     if (!rowsMatchUnits(target.rows, target.table())) {
         qWarning("%.*s: its rows do not name the units of its chain; the dialog is not built",
                  static_cast<int>(name.size()), name.data());
         return;
     }
-    registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
+    session.registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);

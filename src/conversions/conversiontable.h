@@ -17,6 +17,8 @@
 
 namespace calcora {
 
+class Session;
+
 // One unit of a table: its row in the table window and its option in the dialog. The
 // option's caption, a trailing colon aside, is the name of the unit in the table's chain.
 struct UnitRow {
@@ -110,10 +112,10 @@ struct EntryTarget {
 EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
 
 // Registers the table window under its form name; its entry buttons open their dialogs.
-void registerTableWindow(const TableWindowDef& def);
+void registerTableWindow(Session& session, const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
 // dialog whose rows do not name the units of its chain, one by one, is not built.
-void registerEntryDialog(std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
+void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target);
 
 // Whether the rows name the chain's units one by one, as many as it has.

@@ -30,8 +30,8 @@ constexpr UnitRow kRows[] = {
 
 std::span<const UnitRow> linearRows() { return kRows; }
 
-void registerLinearMeasure() {
-    registerTableWindow({
+void registerLinearMeasure(Session& session) {
+    registerTableWindow(session, {
         .name = "Linear",
         .caption = "Linear Measure",
         .width = 3765,

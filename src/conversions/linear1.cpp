@@ -6,8 +6,8 @@
 
 namespace calcora {
 
-void registerLinearEntryDialog() {
-    registerEntryDialog("Linear1", "Linear", lengthDialogLayout(linearRows()), {"Linear", linearMeasure, linearRows()});
+void registerLinearEntryDialog(Session& session) {
+    registerEntryDialog(session, "Linear1", "Linear", lengthDialogLayout(linearRows()), {"Linear", linearMeasure, linearRows()});
 }
 
 }  // namespace calcora

@@ -26,8 +26,8 @@ constexpr UnitRow kRows[] = {
 
 std::span<const UnitRow> liquidRows() { return kRows; }
 
-void registerLiquidVolume() {
-    registerTableWindow({
+void registerLiquidVolume(Session& session) {
+    registerTableWindow(session, {
         .name = "Liquid",
         .caption = "Volume",
         .width = 3645,

@@ -9,23 +9,23 @@
 
 namespace calcora {
 
-void registerConversionsWindows() {
-    registerNumericConverter();
+void registerConversionsWindows(Session& session) {
+    registerNumericConverter(session);
 
-    registerLinearMeasure();
-    registerLinearEntryDialog();
-    registerWeight();
-    registerWeightEntryDialog();
-    registerTwoDThreeD();
-    registerSquareEntryDialog();
-    registerCubicEntryDialog();
-    registerLiquidVolume();
-    registerLiquidEntryDialog();
-    registerTime();
-    registerTimeEntryDialog();
+    registerLinearMeasure(session);
+    registerLinearEntryDialog(session);
+    registerWeight(session);
+    registerWeightEntryDialog(session);
+    registerTwoDThreeD(session);
+    registerSquareEntryDialog(session);
+    registerCubicEntryDialog(session);
+    registerLiquidVolume(session);
+    registerLiquidEntryDialog(session);
+    registerTime(session);
+    registerTimeEntryDialog(session);
 
-    registerTemperatureEnergy();
-    registerTemperatureEntry();
+    registerTemperatureEnergy(session);
+    registerTemperatureEntry(session);
 }
 
 }  // namespace calcora

@@ -4,5 +4,8 @@
 #pragma once
 
 namespace calcora {
-void registerConversionsWindows();
+
+class Session;
+
+void registerConversionsWindows(Session& session);
 }

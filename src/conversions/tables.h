@@ -10,18 +10,20 @@
 
 namespace calcora {
 
+class Session;
+
 // One registration per window file, under its form name.
-void registerLinearMeasure();       // "Linear"
-void registerLinearEntryDialog();   // "Linear1"
-void registerWeight();              // "Weight"
-void registerWeightEntryDialog();   // "Weight1"
-void registerTwoDThreeD();          // "different"
-void registerSquareEntryDialog();   // "different1"
-void registerCubicEntryDialog();    // "different2"
-void registerLiquidVolume();        // "Liquid"
-void registerLiquidEntryDialog();   // "Liquid1"
-void registerTime();                // "Tim"
-void registerTimeEntryDialog();     // "Tim1"
+void registerLinearMeasure(Session& session);       // "Linear"
+void registerLinearEntryDialog(Session& session);   // "Linear1"
+void registerWeight(Session& session);              // "Weight"
+void registerWeightEntryDialog(Session& session);   // "Weight1"
+void registerTwoDThreeD(Session& session);          // "different"
+void registerSquareEntryDialog(Session& session);   // "different1"
+void registerCubicEntryDialog(Session& session);    // "different2"
+void registerLiquidVolume(Session& session);        // "Liquid"
+void registerLiquidEntryDialog(Session& session);   // "Liquid1"
+void registerTime(Session& session);                // "Tim"
+void registerTimeEntryDialog(Session& session);     // "Tim1"
 
 // Rows shared between a table window's file and its dialog's file, in table order.
 std::span<const UnitRow> linearRows();  // also the square half of 2-D/3-D Measure

@@ -9,7 +9,7 @@
 #include "shell/core/frames.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -63,13 +63,13 @@ FormDef tempForm() {
 ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
     // "Enter Value....": the one entry window, opened or brought back as it was.
-    w->onClick("Command8", [] { openWindow("Temp1"); });
+    w->onClick("Command8", [w] { w->session().openWindow("Temp1"); });
     for (const PairConversion& pair : pairConversions()) {
         w->onClick(pair.button, [w, &pair] {
-            const QString typed = dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
+            const QString typed = w->session().dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
             const double x = readNumber(typed.toStdString());
             w->setCaption("Label10", pairSentence(pair, x));
-            announce(spokenValue(*w, "Label10"));
+            announce(*w, spokenValue(*w, "Label10"));
         });
     }
     return w;
@@ -77,6 +77,6 @@ ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerTemperatureEnergy() { registerWindow("Temp", tempForm, makeTemp); }
+void registerTemperatureEnergy(Session& session) { session.registerWindow("Temp", tempForm, makeTemp); }
 
 }  // namespace calcora

@@ -4,6 +4,9 @@
 #pragma once
 
 namespace calcora {
-void registerTemperatureEnergy();  // "Temp"
-void registerTemperatureEntry();   // "Temp1"
+
+class Session;
+
+void registerTemperatureEnergy(Session& session);  // "Temp"
+void registerTemperatureEntry(Session& session);   // "Temp1"
 }  // namespace calcora

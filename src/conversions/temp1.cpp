@@ -6,7 +6,7 @@
 #include "conversions/temp.h"
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 #include <optional>
 
@@ -60,14 +60,14 @@ void enter(ChildWindow& entry) {
 
     if (scale) {
         // A Temperature/Energy window closed meanwhile opens again, empty, before it is written.
-        if (ChildWindow* temp = partnerWindow("Temp")) {
+        if (ChildWindow* temp = entry.session().partnerWindow("Temp")) {
             for (const ScaleValue& shown : temperatureFrom(*scale, v))
                 temp->setCaption(valueLabel(shown.scale), formatNumber(shown.value));
             // Told: the scale entered, then the others as the window shows them.
             std::vector<std::string_view> said{valueLabel(*scale)};
             for (Scale other : {Scale::Fahrenheit, Scale::Celsius, Scale::Kelvin})
                 if (other != *scale) said.push_back(valueLabel(other));
-            announce(spokenValues(*temp, said));
+            announce(*temp, spokenValues(*temp, said));
         }
     }
     entry.closeWindow();
@@ -77,8 +77,8 @@ ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
     w->textBox("Text1")->setMaxLength(kMaxEntryLength);
     // A new entry empties the values shown for the last one.
-    w->onChange("Text1", [](const QString&) {
-        if (ChildWindow* temp = findWindow("Temp"))
+    w->onChange("Text1", [w](const QString&) {
+        if (ChildWindow* temp = w->session().findWindow("Temp"))
             for (std::string_view label : {"Label5", "Label7", "Label6"}) temp->setCaption(label, QString());
     });
     w->onClick("Command1", [w] { enter(*w); });
@@ -87,6 +87,6 @@ ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerTemperatureEntry() { registerWindow("Temp1", temp1Form, makeTemp1); }
+void registerTemperatureEntry(Session& session) { session.registerWindow("Temp1", temp1Form, makeTemp1); }
 
 }  // namespace calcora

@@ -23,9 +23,9 @@ constexpr UnitRow kRows[] = {
 
 std::span<const UnitRow> timeRows() { return kRows; }
 
-void registerTime() {
+void registerTime(Session& session) {
     // One section with neither heading nor frame.
-    registerTableWindow({
+    registerTableWindow(session, {
         .name = "Tim",
         .caption = " Time",
         .width = 3765,

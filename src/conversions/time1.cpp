@@ -6,9 +6,9 @@
 
 namespace calcora {
 
-void registerTimeEntryDialog() {
+void registerTimeEntryDialog(Session& session) {
     // One section of options with neither heading nor frame.
-    registerEntryDialog("Tim1", "Time",
+    registerEntryDialog(session, "Tim1", "Time",
                         {.width = 2340,
                          .height = 4125,
                          .sections = {{{}, timeRows(), 600, {}, {}}},

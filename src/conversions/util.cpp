@@ -6,7 +6,7 @@
 #include "conversions/core/numeric.h"
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -92,13 +92,13 @@ ChildWindow* makeUtil(std::shared_ptr<const FormDef> table) {
     // The values are told once typing pauses, each by its row caption.
     w->onChange("Text1", [w, values = captionedValues(*w)](const QString& text) {
         recompute(*w, text);
-        announceAfterPause(spokenValues(*w, values), w);
+        announceAfterPause(*w, spokenValues(*w, values));
     });
     return w;
 }
 
 }  // namespace
 
-void registerNumericConverter() { registerWindow("Util", utilForm, makeUtil); }
+void registerNumericConverter(Session& session) { session.registerWindow("Util", utilForm, makeUtil); }
 
 }  // namespace calcora

@@ -4,5 +4,8 @@
 #pragma once
 
 namespace calcora {
-void registerNumericConverter();  // "Util"
+
+class Session;
+
+void registerNumericConverter(Session& session);  // "Util"
 }

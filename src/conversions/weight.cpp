@@ -25,8 +25,8 @@ constexpr UnitRow kRows[] = {
 
 std::span<const UnitRow> weightRows() { return kRows; }
 
-void registerWeight() {
-    registerTableWindow({
+void registerWeight(Session& session) {
+    registerTableWindow(session, {
         .name = "Weight",
         .caption = "Weight",
         .width = 3765,

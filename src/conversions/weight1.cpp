@@ -6,9 +6,9 @@
 
 namespace calcora {
 
-void registerWeightEntryDialog() {
+void registerWeightEntryDialog(Session& session) {
     const std::span<const UnitRow> rows = weightRows();
-    registerEntryDialog("Weight1", "Weight",
+    registerEntryDialog(session, "Weight1", "Weight",
                         {.width = 2340,
                          .height = 5025,
                          .sections = englishAndMetric(rows, 4, 1560, {600, 480, 1680}, {2040, 1920, 4080}),

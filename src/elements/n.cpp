@@ -6,12 +6,12 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
 #include "elements/core/elements.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -32,36 +32,16 @@ FormDef cardForm() {
     };
 }
 
-// The one owner of a frame's card, among the frame's children: the card is deleted once, when it
-// is unloaded or else with the frame, which it outlives as a window but not as an object.
-class CardHolder : public QObject {
-public:
-    explicit CardHolder(QObject* frame) : QObject(frame) { setObjectName(kName); }
-    ~CardHolder() override { delete card.data(); }
-
-    static CardHolder* of(QObject* frame) {
-        return frame ? dynamic_cast<CardHolder*>(frame->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
-                     : nullptr;
-    }
-
-    static constexpr const char* kName = "elementCardHolder";
-    QPointer<ElementCard> card;  // cleared by Qt when the card is deleted
-};
-
-// Close on the card: hide it, unload it and load a fresh one, hidden.
-void resetCard(QWidget* frame) {
-    if (CardHolder* holder = CardHolder::of(frame); holder && holder->card) {
-        ElementCard* old = holder->card.data();
-        old->hide();
-        holder->card.clear();
-        old->deleteLater();  // the click that got here is still running in it
-    }
-    loadCard(frame);
+// Close on the card: hide it and load a fresh one, hidden, in its place; the session deletes the
+// old one once the click that got here has run.
+void resetCard(Session& session) {
+    if (QWidget* old = session.card()) old->hide();
+    session.setCard(new ElementCard(session));
 }
 
 }  // namespace
 
-ElementCard::ElementCard(QWidget* frame) : Form(cardForm()) {
+ElementCard::ElementCard(Session& session) : Form(cardForm()) {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();
@@ -80,7 +60,7 @@ ElementCard::ElementCard(QWidget* frame) : Form(cardForm()) {
     setPalette(p);
     setAutoFillBackground(true);
     placeOuter();
-    onClick("Command1", [frame = QPointer<QWidget>(frame)] { resetCard(frame); });
+    onClick("Command1", [&session] { resetCard(session); });
 }
 
 void ElementCard::placeOuter() {
@@ -158,21 +138,17 @@ void ElementCard::paintEvent(QPaintEvent* event) {
     for (const Printed& p : printed_) painter.drawText(0, p.line * step + ascent, p.text);
 }
 
-ElementCard* loadedCard(QWidget* frame) {
-    CardHolder* holder = CardHolder::of(frame);
-    return holder ? holder->card.data() : nullptr;
+ElementCard* loadedCard(const Session& session) { return qobject_cast<ElementCard*>(session.card()); }
+
+ElementCard* loadCard(Session& session) {
+    if (ElementCard* loaded = loadedCard(session)) return loaded;
+    auto* card = new ElementCard(session);
+    session.setCard(card);
+    return card;
 }
 
-ElementCard* loadCard(QWidget* frame) {
-    if (ElementCard* loaded = loadedCard(frame)) return loaded;
-    CardHolder* holder = CardHolder::of(frame);
-    if (!holder) holder = new CardHolder(frame);
-    holder->card = new ElementCard(frame);
-    return holder->card;
-}
-
-void showElementOnCard(QWidget* frame, int atomicNumber) {
-    ElementCard* c = loadCard(frame);
+void showElementOnCard(Session& session, int atomicNumber) {
+    ElementCard* c = loadCard(session);
     c->show();
     c->raise();
     c->activateWindow();

@@ -10,11 +10,13 @@
 
 namespace calcora {
 
+class Session;
+
 class ElementCard : public Form {
     Q_OBJECT
 public:
-    // The card of the program's frame (a window of its own, which the frame owns).
-    explicit ElementCard(QWidget* frame);
+    // The card of the session (a window of its own, which the session owns once given it).
+    explicit ElementCard(Session& session);
 
     // Prints each line at the print position, which then moves down one line. The card keeps
     // only the lines that can be seen: one printed below its bottom edge is gone at once.
@@ -50,12 +52,12 @@ private:
     bool placed_ = false;
 };
 
-// The frame's card while it is loaded (hidden or visible), else nullptr.
-ElementCard* loadedCard(QWidget* frame);
-// Loads the frame's card if it is not loaded, hidden, at its place and size; returns it.
-// The frame owns the card: it is deleted when it is unloaded, or else with the frame.
-ElementCard* loadCard(QWidget* frame);
-// Shows the frame's card, loading it first if need be, and prints the lines of the element on it.
-void showElementOnCard(QWidget* frame, int atomicNumber);
+// The session's card while it is loaded (hidden or visible), else nullptr.
+ElementCard* loadedCard(const Session& session);
+// Loads the session's card if it is not loaded, hidden, at its place and size; returns it.
+// The session owns the card: it is deleted when it is unloaded, or else with the frame.
+ElementCard* loadCard(Session& session);
+// Shows the session's card, loading it first if need be, and prints the lines of the element on it.
+void showElementOnCard(Session& session, int atomicNumber);
 
 }  // namespace calcora

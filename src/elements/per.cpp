@@ -11,8 +11,7 @@
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
-#include "shell/frame.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -150,14 +149,14 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
             if (const Cell& cell = kGrid[r][c]; cell.button) {
                 const Element* e = elementBySymbol(cell.symbol);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonName(cell.button), [w, atomicNumber] { showElementOnCard(w->frame(), atomicNumber); });
+                w->onClick(buttonName(cell.button), [w, atomicNumber] { showElementOnCard(w->session(), atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
                 w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     QObject::connect(w, &ChildWindow::loading, w, [w] {
         w->setCursor(Qt::WaitCursor);
-        loadCard(w->frame())->hide();
+        loadCard(w->session())->hide();
         w->setCursor(Qt::ArrowCursor);
     });
     return w;
@@ -165,6 +164,6 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerPeriodicTable() { registerWindow("Per", periodicTableForm, makePeriodicTable); }
+void registerPeriodicTable(Session& session) { session.registerWindow("Per", periodicTableForm, makePeriodicTable); }
 
 }  // namespace calcora

@@ -4,5 +4,8 @@
 #pragma once
 
 namespace calcora {
-void registerPeriodicTable();
+
+class Session;
+
+void registerPeriodicTable(Session& session);
 }

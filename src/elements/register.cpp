@@ -8,8 +8,8 @@
 
 namespace calcora {
 
-void registerElementsWindows() {
-    registerPeriodicTable();
+void registerElementsWindows(Session& session) {
+    registerPeriodicTable(session);
     installCardAccessibility();
 }
 

@@ -4,5 +4,8 @@
 #pragma once
 
 namespace calcora {
-void registerElementsWindows();
+
+class Session;
+
+void registerElementsWindows(Session& session);
 }

@@ -9,8 +9,8 @@
 
 namespace calcora {
 
-void registerArea() {
-    registerShapeWindow(
+void registerArea(Session& session) {
+    registerShapeWindow(session, 
         {
             .name = "Area",
             .caption = "Area",

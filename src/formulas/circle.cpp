@@ -7,8 +7,8 @@
 
 namespace calcora {
 
-void registerCircleAngles() {
-    registerCompactWindow(
+void registerCircleAngles(Session& session) {
+    registerCompactWindow(session, 
         {
             .name = "Circl",
             .caption = "Circle Angles/Arcs",

@@ -84,9 +84,9 @@ std::vector<std::string> sixButtonsTabOrder() {
     return {"Command7", "Command2", "Command3", "Command4", "Command5", "Command6", "Command1"};
 }
 
-void registerCompactWindow(const CompactWindowDef& def, FormulaRecords records) {
+void registerCompactWindow(Session& session, const CompactWindowDef& def, FormulaRecords records) {
     const CompactLayout& layout = def.layout;
-    registerFormulaWindow(
+    registerFormulaWindow(session, 
         {
             .name = def.name,
             .caption = def.caption,

@@ -15,6 +15,8 @@
 
 namespace calcora {
 
+class Session;
+
 struct CompactLayout {
     int rows;                        // input rows of the panel: 2 or 3
     int answerBottom = 3240;         // bottom edge of the "Answer" frame
@@ -40,6 +42,6 @@ std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view,
 std::vector<std::string> sixButtonsTabOrder();
 
 // Registers the window under its form name, its buttons running the records.
-void registerCompactWindow(const CompactWindowDef& def, FormulaRecords records);
+void registerCompactWindow(Session& session, const CompactWindowDef& def, FormulaRecords records);
 
 }  // namespace calcora

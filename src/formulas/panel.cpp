@@ -9,16 +9,16 @@
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 
-void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) {
+void runFormula(ChildWindow& form, const PanelDef& panel, const FormulaRecord& record) {
     for (std::string_view name : panel.clearOrder) form.setCaption(name, QString());
 
     Inputs values;
     for (const FormulaInput& input : record.inputs) {
-        const QString answer = dialogs().inputBox(&form, toQString(input.prompt), toQString(input.title), QString());
+        const QString answer = form.session().dialogs().inputBox(&form, toQString(input.prompt), toQString(input.title), QString());
         values.push_back(readNumber(answer.toStdString()));
     }
 
@@ -34,12 +34,12 @@ void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record) 
     std::vector<std::string_view> said;
     for (const FormulaInput& input : record.inputs) said.push_back(rows.at(input.row - 1).second);
     said.push_back(panel.answerLabel);
-    announce(spokenValues(form, said));
+    announce(form, spokenValues(form, said));
 }
 
-void registerFormulaWindow(FormDef form, PanelDef panel, FormulaRecords records) {
+void registerFormulaWindow(Session& session, FormDef form, PanelDef panel, FormulaRecords records) {
     auto labels = std::make_shared<const PanelDef>(std::move(panel));
-    registerWindow(std::move(form), [labels, records](std::shared_ptr<const FormDef> table) {
+    session.registerWindow(std::move(form), [labels, records](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
         for (const FormulaRecord& record : records())
             w->onClick(record.target, [w, labels, &record] { runFormula(*w, *labels, record); });

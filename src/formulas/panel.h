@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
-#include "shell/form.h"
+#include "shell/childwindow.h"
 
 namespace calcora {
+
+class Session;
 
 // The records of a window's formulas, kept by the formulas' own file for the program's run.
 using FormulaRecords = const std::vector<FormulaRecord>& (*)();
 
-void runFormula(Form& form, const PanelDef& panel, const FormulaRecord& record);
+void runFormula(ChildWindow& form, const PanelDef& panel, const FormulaRecord& record);
 
 // Registers a formula window under its form name: built from `form`, each record's target
 // running its formula on `panel`.
-void registerFormulaWindow(FormDef form, PanelDef panel, FormulaRecords records);
+void registerFormulaWindow(Session& session, FormDef form, PanelDef panel, FormulaRecords records);
 
 }  // namespace calcora

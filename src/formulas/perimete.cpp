@@ -9,8 +9,8 @@
 
 namespace calcora {
 
-void registerPerimeter() {
-    registerShapeWindow(
+void registerPerimeter(Session& session) {
+    registerShapeWindow(session, 
         {
             .name = "Perimeter",
             .caption = "Perimeter",

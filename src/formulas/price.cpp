@@ -7,8 +7,8 @@
 
 namespace calcora {
 
-void registerPrice() {
-    registerCompactWindow(
+void registerPrice(Session& session) {
+    registerCompactWindow(session, 
         {
             .name = "Price",
             .caption = "Price/Money",

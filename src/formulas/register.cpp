@@ -5,14 +5,14 @@
 
 namespace calcora {
 
-void registerFormulasWindows() {
-    registerArea();
-    registerPerimeter();
-    registerVolume();
-    registerPrice();
-    registerCircleAngles();
-    registerScientific();
-    registerSineCosineTangent();
+void registerFormulasWindows(Session& session) {
+    registerArea(session);
+    registerPerimeter(session);
+    registerVolume(session);
+    registerPrice(session);
+    registerCircleAngles(session);
+    registerScientific(session);
+    registerSineCosineTangent(session);
 }
 
 }  // namespace calcora

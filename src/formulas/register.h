@@ -5,15 +5,17 @@
 
 namespace calcora {
 
-void registerFormulasWindows();
+class Session;
+
+void registerFormulasWindows(Session& session);
 
 // One registration per window file, under its form name.
-void registerArea();                 // "Area"
-void registerPerimeter();            // "Perimeter"
-void registerVolume();               // "Volume"
-void registerPrice();                // "Price"
-void registerCircleAngles();         // "Circl"
-void registerScientific();           // "SciForm"
-void registerSineCosineTangent();    // "Sine"
+void registerArea(Session& session);                 // "Area"
+void registerPerimeter(Session& session);            // "Perimeter"
+void registerVolume(Session& session);               // "Volume"
+void registerPrice(Session& session);                // "Price"
+void registerCircleAngles(Session& session);         // "Circl"
+void registerScientific(Session& session);           // "SciForm"
+void registerSineCosineTangent(Session& session);    // "Sine"
 
 }  // namespace calcora

@@ -66,6 +66,6 @@ FormDef scientificForm() {
 
 }  // namespace
 
-void registerScientific() { registerFormulaWindow(scientificForm(), fourRowPanel(), scientificFormulas); }
+void registerScientific(Session& session) { registerFormulaWindow(session, scientificForm(), fourRowPanel(), scientificFormulas); }
 
 }  // namespace calcora

@@ -69,7 +69,7 @@ std::vector<ExportLine> fourRowPanelExport(bool rows3And4) {
     return lines;
 }
 
-void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
+void registerShapeWindow(Session& session, const ShapeLayout& s, FormulaRecords records) {
     auto label = [](const char* name, const char* caption, Place at, int width, Flag flags) {
         return ControlDef{Kind::Label, name, caption, at.left, at.top, width, 255, flags, kSansSerif825};
     };
@@ -112,7 +112,7 @@ void registerShapeWindow(const ShapeLayout& s, FormulaRecords records) {
         .exportLines = fourRowPanelExport(true),
         .captions = fourRowPanelCaptions(),
     };
-    registerFormulaWindow(std::move(form), fourRowPanel(), records);
+    registerFormulaWindow(session, std::move(form), fourRowPanel(), records);
 }
 
 }  // namespace calcora

@@ -15,6 +15,8 @@
 
 namespace calcora {
 
+class Session;
+
 // Where the four-row panel stands: row r's name and value label at rowTop + 240 x (r - 1),
 // "Formula:" beside row 1, the formula text below it, "Answer:" and the answer under that.
 struct FourRowPanelLayout {
@@ -53,6 +55,6 @@ struct ShapeLayout {
 };
 
 // Registers the shape window under its form name, its shape names and "Circle" running the records.
-void registerShapeWindow(const ShapeLayout& layout, FormulaRecords records);
+void registerShapeWindow(Session& session, const ShapeLayout& layout, FormulaRecords records);
 
 }  // namespace calcora

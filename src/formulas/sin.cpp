@@ -7,8 +7,8 @@
 
 namespace calcora {
 
-void registerSineCosineTangent() {
-    registerCompactWindow(
+void registerSineCosineTangent(Session& session) {
+    registerCompactWindow(session, 
         {
             .name = "Sine",
             .caption = "Sine/Cosine/Tangent",

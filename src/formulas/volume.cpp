@@ -8,8 +8,8 @@
 
 namespace calcora {
 
-void registerVolume() {
-    registerCompactWindow(
+void registerVolume(Session& session) {
+    registerCompactWindow(session, 
         {
             .name = "Volume",
             .caption = "Volume",

@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 
-#include "shell/form.h"
+#include "shell/childwindow.h"
 #include "shell/frame.h"
 
 namespace calcora {
@@ -39,8 +39,6 @@ QWidget* withNotificationRole(QWidget* parent) {
     (void)installed;
     return parent;
 }
-
-QPointer<Announcer> frameAnnouncer;
 
 }  // namespace
 
@@ -116,19 +114,12 @@ void Announcer::tell() {
     else QAccessible::updateAccessibility(&shown);
 }
 
-Announcer* announcer() {
-    MainFrame* frame = MainFrame::instance();
-    if (!frame) return nullptr;
-    if (!frameAnnouncer || frameAnnouncer->parent() != frame) frameAnnouncer = new Announcer(frame);
-    return frameAnnouncer;
+void announce(const ChildWindow& from, const QString& text) {
+    if (MainFrame* frame = from.frame()) frame->announcer()->announce(text);
 }
 
-void announce(const QString& text) {
-    if (Announcer* a = announcer()) a->announce(text);
-}
-
-void announceAfterPause(const QString& text, const QObject* source) {
-    if (Announcer* a = announcer()) a->announceAfterPause(text, source);
+void announceAfterPause(const ChildWindow& from, const QString& text) {
+    if (MainFrame* frame = from.frame()) frame->announcer()->announceAfterPause(text, &from);
 }
 
 QString spokenValue(const Form& form, std::string_view valueLabel) {

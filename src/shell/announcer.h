@@ -15,6 +15,7 @@
 
 namespace calcora {
 
+class ChildWindow;
 class Form;
 
 class Announcer : public QWidget {
@@ -60,11 +61,10 @@ private:
     QMetaObject::Connection focusLanded_;
 };
 
-// The frame's announcer (made on first use); nullptr while there is no frame.
-Announcer* announcer();
-// Through the frame's announcer, if there is a frame.
-void announce(const QString& text);
-void announceAfterPause(const QString& text, const QObject* source);
+// Through the announcer of the window's frame, if it lies in one; after a pause, the text is
+// told only if the window is still open.
+void announce(const ChildWindow& from, const QString& text);
+void announceAfterPause(const ChildWindow& from, const QString& text);
 
 // What a value label tells: its row caption and its text ("Mile 1"); empty while it shows nothing.
 QString spokenValue(const Form& form, std::string_view valueLabel);

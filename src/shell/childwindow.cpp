@@ -8,6 +8,7 @@
 
 #include "shell/frame.h"
 #include "shell/resultcommands.h"
+#include "shell/session.h"
 
 namespace calcora {
 
@@ -53,6 +54,12 @@ MainFrame* ChildWindow::frame() const {
     const QMdiSubWindow* sub = subWindow();
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     return area ? qobject_cast<MainFrame*>(area->window()) : nullptr;
+}
+
+Session& ChildWindow::session() const {
+    MainFrame* f = frame();
+    if (!f) qFatal("Window %s is in no frame, so it has no session", qPrintable(objectName()));
+    return f->session();
 }
 
 QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(toQString(name)); }

@@ -13,6 +13,7 @@ namespace calcora {
 
 class MainFrame;
 class ResultCommands;
+class Session;
 
 class ChildWindow : public Form {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     // The frame the window lies in, reached through its sub-window's MDI area; nullptr
     // while it is in none.
     MainFrame* frame() const;
+    // The session of that frame. A window is used only inside a frame: in none, the program ends
+    // with the window's name.
+    Session& session() const;
     // Closes the window with its sub-window, which destroys it and all its state (QWidget::close
     // would only hide it inside an empty sub-window).
     void closeWindow();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/register.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -164,7 +164,7 @@ WindowFactory chooser(std::vector<Choice> choices) {
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
-                if (openWindow(form)) w->closeWindow();
+                if (w->session().openWindow(form)) w->closeWindow();
             };
             if (c.on == On::Click) w->onClick(c.option, choose);
             else w->onDoubleClick(c.option, choose);
@@ -176,9 +176,9 @@ WindowFactory chooser(std::vector<Choice> choices) {
 
 }  // namespace
 
-void registerChoosers() {
+void registerChoosers(Session& session) {
     for (const ChooserDef* def : {&kConversions, &kFormulas})
-        registerWindow(def->name, [def] { return chooserForm(*def); }, chooser(def->choices));
+        session.registerWindow(def->name, [def] { return chooserForm(*def); }, chooser(def->choices));
 }
 
 }  // namespace calcora

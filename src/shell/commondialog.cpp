@@ -3,23 +3,25 @@
 // The file dialog control.
 #include "shell/commondialog.h"
 
-#include <QWidget>
-
+#include "shell/childwindow.h"
 #include "shell/dialogs.h"
+#include "shell/session.h"
 
 namespace calcora {
 
-CommonDialog::CommonDialog(const QString& filter, QWidget* owner) : QObject(owner), owner_(owner), filter_(filter) {
+CommonDialog::CommonDialog(const QString& filter, ChildWindow* owner) : QObject(owner), owner_(owner), filter_(filter) {
     setObjectName("CMDialog1");
 }
 
 std::optional<QString> CommonDialog::showSave() {
-    auto name = dialogs().saveFileName(owner_, filter_, fileName_);
+    auto name = owner_->session().dialogs().saveFileName(owner_, filter_, fileName_);
     if (!name || name->isEmpty()) return std::nullopt;
     fileName_ = *name;
     return name;
 }
 
-std::optional<int> CommonDialog::showPrinter(const QString& jobName) { return dialogs().printDialog(owner_, jobName); }
+std::optional<int> CommonDialog::showPrinter(const QString& jobName) {
+    return owner_->session().dialogs().printDialog(owner_, jobName);
+}
 
 }  // namespace calcora

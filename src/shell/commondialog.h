@@ -9,14 +9,14 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace calcora {
+
+class ChildWindow;
 
 class CommonDialog : public QObject {
     Q_OBJECT
 public:
-    CommonDialog(const QString& filter, QWidget* owner);
+    CommonDialog(const QString& filter, ChildWindow* owner);
 
     QString fileName() const { return fileName_; }
     QString filter() const { return filter_; }
@@ -27,7 +27,7 @@ public:
     std::optional<int> showPrinter(const QString& jobName);
 
 private:
-    QWidget* owner_;
+    ChildWindow* owner_;
     QString filter_;
     QString fileName_;
 };

@@ -249,15 +249,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
-Dialogs* replacement = nullptr;
-
 }  // namespace
 
-Dialogs& dialogs() {
-    static QtDialogs* qt = new QtDialogs;  // lives to the end of the program, past the application object
-    return replacement ? *replacement : *qt;
-}
-
-void setDialogs(Dialogs* d) { replacement = d; }
+std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
 
 }  // namespace calcora

@@ -3,13 +3,14 @@
 // Every modal interaction with the desktop goes through this interface: the
 // input box, the file-save dialog, the print dialog, the printer and the
 // message that tells of a failed command. The Qt
-// implementation is the default; tests install a scripted one.
+// implementation is the session's own; tests give theirs a scripted one.
 #pragma once
 
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -42,8 +43,7 @@ public:
     virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
-Dialogs& dialogs();
-// Installs another implementation (tests); nullptr restores the Qt one. Not owned.
-void setDialogs(Dialogs* replacement);
+// The Qt implementation: Qt's own dialogs, and the printer they choose.
+std::unique_ptr<Dialogs> makeQtDialogs();
 
 }  // namespace calcora

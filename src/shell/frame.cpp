@@ -19,18 +19,17 @@
 #include <utility>
 #include <vector>
 
+#include "shell/announcer.h"
 #include "shell/childwindow.h"
 #include "shell/core/titleglyphs.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
 #include "shell/mdikeys.h"
 #include "shell/textfit.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
-MainFrame* current = nullptr;
-std::function<void()> exitHandler;
 
 constexpr int kTitleBarHeight = 19;
 constexpr int kFrameWidth = 2;
@@ -285,12 +284,13 @@ QFont titleFont() {
     return font;
 }
 
-MainFrame::MainFrame()
+MainFrame::MainFrame(Session& session)
     : frameStyle_(std::make_unique<ChildFrameStyle>(kFrameWidth)),
       borderlessStyle_(std::make_unique<ChildFrameStyle>(0)),
+      session_(session),
       area_(new QMdiArea(this)),
       inFront_(new ActiveInFront(area_)) {
-    current = this;
+    session_.attach(this);
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
     setWindowIcon(calcoraIcon());
@@ -303,27 +303,23 @@ MainFrame::MainFrame()
     new MdiControlsStyle(menuBar(), frameStyle_.get());
     new MdiKeys(this, area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
-    openWindow("Main");
+    session_.openWindow("Main");
 }
 
 MainFrame::~MainFrame() {
     // Child windows go first, while the frame they refer to and its styles still stand.
     for (QMdiSubWindow* sub : area_->subWindowList()) delete sub;
-    if (current == this) current = nullptr;
+    session_.detach(this);
 }
 
-MainFrame* MainFrame::instance() { return current; }
-
-void MainFrame::setExitHandler(std::function<void()> handler) { exitHandler = std::move(handler); }
-
-void MainFrame::exitProgram() {
-    if (exitHandler) exitHandler();
-    else QApplication::exit(0);
+Announcer* MainFrame::announcer() {
+    if (!announcer_) announcer_ = new Announcer(this);
+    return announcer_;
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
-    exitProgram();
+    session_.exitProgram();
 }
 
 QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {

@@ -17,7 +17,9 @@ class QStyleOptionTitleBar;
 
 namespace calcora {
 
+class Announcer;
 class ChildWindow;
+class Session;
 
 // A child window's title bar shows its caption whole: in the title font where it fits
 // between the icon and the buttons, narrower and then smaller where it would not.
@@ -42,11 +44,14 @@ TitleColors titleColors(const QPalette& palette, bool active);
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    MainFrame();  // opens the main menu window inside itself
+    // The frame of the session: opens the main menu window inside itself.
+    explicit MainFrame(Session& session);
     ~MainFrame() override;
 
     QMdiArea* area() const { return area_; }
-    static MainFrame* instance();
+    Session& session() const { return session_; }
+    // What the frame tells a screen reader (made on first use).
+    Announcer* announcer();
 
     // Adds a new child window at the frame's next cascading default position.
     QMdiSubWindow* adopt(ChildWindow* child);
@@ -54,10 +59,6 @@ public:
     void arrange();
     // Refills a Window menu: its first item (Arrange Icons), then one item per open child window.
     void listWindows(QMenu* windowMenu);
-
-    // Ends the program at once ("Exit", closing the frame). Tests replace it.
-    static void exitProgram();
-    static void setExitHandler(std::function<void()> handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +68,8 @@ private:
 
     // The child frames' styles: a slim title bar and border, or none (no control box).
     std::unique_ptr<QStyle> frameStyle_, borderlessStyle_;
+    Session& session_;
+    Announcer* announcer_ = nullptr;
     QMdiArea* area_;
     QObject* inFront_;  // keeps the active child window in front of the others
     int nextSlot_ = 0;

@@ -5,8 +5,7 @@
 
 #include <QMdiSubWindow>
 
-#include "shell/frame.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -42,10 +41,10 @@ void resetMain(ChildWindow* w) {
 
 ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
-    w->onClick("Command1", [] { openWindow("Conv1"); });
-    w->onClick("Command2", [] { openWindow("Formum"); });
-    w->onClick("Command4", [] { openWindow("Per"); });
-    w->onClick("Command5", [] { MainFrame::exitProgram(); });
+    w->onClick("Command1", [w] { w->session().openWindow("Conv1"); });
+    w->onClick("Command2", [w] { w->session().openWindow("Formum"); });
+    w->onClick("Command4", [w] { w->session().openWindow("Per"); });
+    w->onClick("Command5", [w] { w->session().exitProgram(); });
     QObject::connect(w, &ChildWindow::loading, w, [w] { resetMain(w); });
     QObject::connect(w, &ChildWindow::activated, w, [w] { resetMain(w); });
     return w;
@@ -53,6 +52,6 @@ ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerMainMenu() { registerWindow("Main", mainForm, makeMain); }
+void registerMainMenu(Session& session) { session.registerWindow("Main", mainForm, makeMain); }
 
 }  // namespace calcora

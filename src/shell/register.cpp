@@ -5,9 +5,9 @@
 
 namespace calcora {
 
-void registerShellWindows() {
-    registerMainMenu();
-    registerChoosers();
+void registerShellWindows(Session& session) {
+    registerMainMenu(session);
+    registerChoosers(session);
 }
 
 }  // namespace calcora

@@ -4,7 +4,10 @@
 #pragma once
 
 namespace calcora {
-void registerShellWindows();
-void registerMainMenu();
-void registerChoosers();
+
+class Session;
+
+void registerShellWindows(Session& session);
+void registerMainMenu(Session& session);
+void registerChoosers(Session& session);
 }  // namespace calcora

@@ -14,6 +14,7 @@
 #include "shell/dialogs.h"
 #include "shell/printlook.h"
 #include "shell/resultfile.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -148,18 +149,18 @@ void ResultCommands::imagePrint(int copies) {
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(window_.width() * kTwipsPerPixel / 1440.0, window_.height() * kTwipsPerPixel / 1440.0);
-    if (const auto why = dialogs().printImage(image, inches, copies)) tell(QString("The window was not printed: %1.").arg(*why));
+    if (const auto why = window_.session().dialogs().printImage(image, inches, copies)) tell(QString("The window was not printed: %1.").arg(*why));
 }
 
 void ResultCommands::linePrint(int copies) {
     const QStringList lines = exportLines();
     QStringList document;
     for (int i = 0; i < copies; ++i) document << lines;
-    if (const auto why = dialogs().printLines(document)) tell(QString("The results were not printed: %1.").arg(*why));
+    if (const auto why = window_.session().dialogs().printLines(document)) tell(QString("The results were not printed: %1.").arg(*why));
 }
 
 // A failed file or print command says so, titled with the window's caption: a user who took
 // silence for success could close the window and lose its results.
-void ResultCommands::tell(const QString& text) { dialogs().message(&window_, window_.windowTitle().trimmed(), text); }
+void ResultCommands::tell(const QString& text) { window_.session().dialogs().message(&window_, window_.windowTitle().trimmed(), text); }
 
 }  // namespace calcora

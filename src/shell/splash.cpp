@@ -68,7 +68,7 @@ void pause(const QPointer<Form>& splash, const PaintWatch* watch, int pauseMs) {
 
 }  // namespace
 
-MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
+MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& duringPause) {
     QPointer<Form> splash = new Form(splashForm());
     splash->setAttribute(Qt::WA_DeleteOnClose);
     auto* watch = new PaintWatch(splash);
@@ -84,7 +84,7 @@ MainFrame* startUp(int pauseMs, const std::function<void()>& duringPause) {
     if (duringPause) duringPause();
     pause(splash, watch, pauseMs);
 
-    auto* frame = new MainFrame;
+    auto* frame = new MainFrame(session);
     if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
     if (splash) {

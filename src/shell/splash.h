@@ -10,10 +10,11 @@
 namespace calcora {
 
 class MainFrame;
+class Session;
 
-// Runs the start-up sequence and returns the frame. The pause lasts pauseMs and until
+// Runs the start-up sequence and returns the session's frame. The pause lasts pauseMs and until
 // the splash has been painted. duringPause, if given, runs while the splash is showing,
 // before the pause (tests look at the screen then).
-MainFrame* startUp(int pauseMs = 500, const std::function<void()>& duringPause = {});
+MainFrame* startUp(Session& session, int pauseMs = 500, const std::function<void()>& duringPause = {});
 
 }  // namespace calcora

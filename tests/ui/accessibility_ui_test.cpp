@@ -29,7 +29,7 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
         {"Temp1", "Enter Value:"},  {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
         {"Liquid1", "Enter Value:"}, {"Tim1", "Enter Value:"},
     };
-    for (const std::string& form : registeredForms()) {
+    for (const std::string& form : session.registeredForms()) {
         ChildWindow* w = open(form);
         ASSERT_NE(w, nullptr) << form;
         for (const ControlDef& c : w->def().controls) {
@@ -110,7 +110,7 @@ TEST_F(Accessibility, ElementButtonsAreNamedBySymbolAndDescribedByTheElementsNam
 TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfItsPrintedLines) {
     ChildWindow* per = open("Per");
     click(per->button("Command13"));  // Fe
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     ASSERT_NE(card, nullptr);
     QAccessibleInterface* iface = accessible(card);
     EXPECT_EQ(iface->role(), QAccessible::Dialog);

@@ -19,9 +19,9 @@ protected:
     // it is shown, as the screen reader reads it when the event comes.
     void SetUp() override {
         ConversionUiTest::SetUp();
-        ASSERT_NE(announcer(), nullptr);
-        announcer()->setEventSink([this](QAccessibleEvent* event) {
-            if (event->type() != QAccessible::ObjectShow || event->object() != announcer()) {
+        ASSERT_NE(frame->announcer(), nullptr);
+        frame->announcer()->setEventSink([this](QAccessibleEvent* event) {
+            if (event->type() != QAccessible::ObjectShow || event->object() != frame->announcer()) {
                 told.push_back("(another event)");
                 return;
             }
@@ -37,19 +37,19 @@ protected:
         click(w->control(target));
     }
     // The end of a pause in typing, without waiting for it.
-    static void pause() {
-        ASSERT_NE(announcer(), nullptr);
-        announcer()->tellWaiting();
+    void pause() {
+        ASSERT_NE(frame->announcer(), nullptr);
+        frame->announcer()->tellWaiting();
     }
 
     std::vector<QString> told;
 };
 
 TEST_F(Speech, TheAnnouncerIsAnInvisibleNotificationOfTheFrameNamedByWhatItTold) {
-    Announcer* a = announcer();
+    Announcer* a = frame->announcer();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->parent(), frame);
-    EXPECT_EQ(announcer(), a);  // one for the frame
+    EXPECT_EQ(frame->announcer(), a);  // one for the frame
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->focusPolicy(), Qt::NoFocus);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(a);
@@ -132,7 +132,7 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "255");
     EXPECT_TRUE(told.empty());  // not while typing goes on
-    EXPECT_TRUE(announcer()->isWaiting());
+    EXPECT_TRUE(frame->announcer()->isWaiting());
     pause();
     EXPECT_EQ(told, std::vector<QString>{"Sine -0.506391634924491, Cosine -0.862303607831082, Tangent 0.58725445460932, "
                                          "ArcTangent 1.56687477827014, Hexadecimal FF, Absolute Value 255, "
@@ -151,7 +151,7 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
 TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "7");
-    ASSERT_TRUE(announcer()->isWaiting());
+    ASSERT_TRUE(frame->announcer()->isWaiting());
     click(util->button("Command2"));  // Close
     ASSERT_EQ(find("Util"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -289,7 +289,7 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowsMatchUnits(c.rows(), c.table()), c.built) << c.form;
-        registerEntryDialog(c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
+        registerEntryDialog(session, c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
         ChildWindow* d = open(c.form);
         EXPECT_EQ(d != nullptr, c.built) << c.form;
         if (d) d->closeWindow();

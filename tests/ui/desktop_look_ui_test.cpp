@@ -84,7 +84,8 @@ TEST_F(DesktopLook, TitleBarsShowCalcorasIconNotQtsLogo) {
 TEST(SplashLook, TheSplashCarriesCalcorasIcon) {
     const QImage calcora = iconImage(calcoraIcon());
     bool seen = false;
-    MainFrame* started = startUp(0, [&] {
+    RegisteredSession session;
+    MainFrame* started = startUp(session, 0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Form1" && w->isVisible()) {
                 seen = true;
@@ -211,7 +212,7 @@ const FormDef kLineProbe{
 
 TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
     DarkPalette dark;
-    registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
+    session.registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     for (const char* form : {"Linear", "Weight", "different", "Liquid", "LineProbe", "Temp", "Area", "Per"}) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);

@@ -125,18 +125,22 @@ TEST_F(PeriodicTable, MainMenuOpensTheTableMaximisedWithItsRestoredSize) {
 // Watches the card being built while the table loads, and notes the table's mouse pointer then.
 class PointerWhileCardLoads : public QObject {
 public:
+    explicit PointerWhileCardLoads(const Session& session) : session_(session) {}
     std::vector<Qt::CursorShape> seen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildAdded && watched->objectName() == "n")
-            if (ChildWindow* per = findWindow("Per")) seen.push_back(per->cursor().shape());
+            if (ChildWindow* per = session_.findWindow("Per")) seen.push_back(per->cursor().shape());
         return false;
     }
+
+private:
+    const Session& session_;
 };
 
 TEST_F(PeriodicTable, HourglassShowsWhileTheTableLoadsTheCard) {
-    PointerWhileCardLoads watch;
+    PointerWhileCardLoads watch(session);
     qApp->installEventFilter(&watch);
     ChildWindow* w = table();
     qApp->removeEventFilter(&watch);
@@ -213,7 +217,7 @@ TEST_F(PeriodicTable, EveryButtonPrintsTheElementOfItsCaption) {
     for (const GridButton& cell : elementButtons(w)) {
         const QString name = cell.button->objectName();
         click(cell.button);
-        ElementCard* card = loadedCard(frame);
+        ElementCard* card = loadedCard(session);
         ASSERT_NE(card, nullptr);
         const QStringList expected = linesOf(numberOf(cell.button->text()));
         EXPECT_EQ(card->printed(), shownOn(card, expected)) << name.toStdString();
@@ -233,7 +237,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
         clickElement(w, symbol);
         printed << linesOf(numberOf(symbol));
     }
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     const QStringList shown = shownOn(card, printed);
     ASSERT_LT(shown.size(), 30);
     EXPECT_EQ(card->printed(), shown);
@@ -244,7 +248,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
 TEST_F(PeriodicTable, AShrunkCardLosesTheLinesBelowItsNewEdge) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     const int step = QFontMetrics(card->font()).height();
     card->resize(card->width(), 3 * step);
     QApplication::processEvents();
@@ -281,24 +285,24 @@ TEST_F(PeriodicTable, TabOrderFollowsTheButtonNumbers) {
 
 TEST_F(PeriodicTable, OpeningLoadsTheCardHiddenAndCloseStopsPrinting) {
     ChildWindow* w = table();
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());
     expectFreshCardPlace(card);
     EXPECT_TRUE(card->printed().isEmpty());
     click(w->button("Command80"));
     EXPECT_EQ(find("Per"), nullptr);
-    EXPECT_EQ(loadedCard(frame), card);
+    EXPECT_EQ(loadedCard(session), card);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(card->printed().isEmpty());
 }
 
 TEST_F(PeriodicTable, FirstClickShowsTheCardWithTheElementAtItsTop) {
     ChildWindow* w = table();
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     EXPECT_EQ(inkAboveClose(card), 0);
     clickElement(w, "H");
-    ASSERT_EQ(loadedCard(frame), card);
+    ASSERT_EQ(loadedCard(session), card);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(1));
     EXPECT_EQ(spoken(card), linesOf(1).join('\n'));
@@ -314,7 +318,7 @@ TEST_F(PeriodicTable, NextElementPrintsBelowThePreviousOne) {
     ChildWindow* w = table();
     clickElement(w, "H");
     clickElement(w, "Li");
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     // Lines below the bottom edge are not seen: the card neither grows nor scrolls.
     const QStringList shown = shownOn(card, linesOf(1) + linesOf(3));
     EXPECT_EQ(card->printed(), shown);
@@ -330,13 +334,13 @@ TEST_F(PeriodicTable, ElementClickBringsTheCardToTheFront) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), frame);
     clickElement(w, "Li");
-    EXPECT_EQ(QApplication::activeWindow(), loadedCard(frame));
+    EXPECT_EQ(QApplication::activeWindow(), loadedCard(session));
 }
 
 TEST_F(PeriodicTable, UnqPrintsItsLinesAndTheNamingNote) {
     ChildWindow* w = table();
     clickElement(w, "Unq");
-    const QString said = spoken(loadedCard(frame));
+    const QString said = spoken(loadedCard(session));
     const QStringList lines = said.split('\n');
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0], "Element Name: Unnilquadium");
@@ -349,7 +353,7 @@ TEST_F(PeriodicTable, UnqPrintsItsLinesAndTheNamingNote) {
 TEST_F(PeriodicTable, BlanksAtTheEndOfALineReachTheScreenReader) {
     ChildWindow* w = table();
     clickElement(w, "O");
-    EXPECT_EQ(spoken(loadedCard(frame)).section('\n', 0, 0), "Element Name: Oxygen ");
+    EXPECT_EQ(spoken(loadedCard(session)).section('\n', 0, 0), "Element Name: Oxygen ");
 }
 
 TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
@@ -378,10 +382,10 @@ TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
     ChildWindow* w = table();
     for (const Case& c : cases) {
         // A fresh card for each element, so its lines stand at the top.
-        click(loadedCard(frame)->button("Command1"));
+        click(loadedCard(session)->button("Command1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         clickElement(w, c.symbol);
-        ElementCard* card = loadedCard(frame);
+        ElementCard* card = loadedCard(session);
         ASSERT_NE(card, nullptr) << c.symbol;
         const QStringList printed = card->printed();
         EXPECT_EQ(printed, linesOf(numberOf(c.symbol))) << c.symbol;
@@ -399,9 +403,9 @@ TEST_F(PeriodicTable, CardCloseStartsAFreshHiddenCard) {
     ChildWindow* w = table();
     clickElement(w, "H");
     clickElement(w, "He");
-    click(loadedCard(frame)->button("Command1"));
+    click(loadedCard(session)->button("Command1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(card->printed().isEmpty());
@@ -421,14 +425,14 @@ TEST_F(PeriodicTable, CardCloseStartsAFreshHiddenCard) {
 TEST_F(PeriodicTable, ClosingTheCardFromItsTitleBarUnloadsIt) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    loadedCard(frame)->move(300, 300);
-    loadedCard(frame)->resize(100, 100);
-    loadedCard(frame)->close();
+    loadedCard(session)->move(300, 300);
+    loadedCard(session)->resize(100, 100);
+    loadedCard(session)->close();
     QApplication::processEvents();
-    EXPECT_EQ(loadedCard(frame), nullptr);
+    EXPECT_EQ(loadedCard(session), nullptr);
 
     clickElement(w, "Li");
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(3));
@@ -438,15 +442,15 @@ TEST_F(PeriodicTable, ClosingTheCardFromItsTitleBarUnloadsIt) {
 TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    ElementCard* card = loadedCard(frame);
+    ElementCard* card = loadedCard(session);
     click(w->button("Command80"));
     EXPECT_EQ(find("Per"), nullptr);
-    ASSERT_EQ(loadedCard(frame), card);
+    ASSERT_EQ(loadedCard(session), card);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->printed(), linesOf(1));
 
     w = table();
-    ASSERT_EQ(loadedCard(frame), card);
+    ASSERT_EQ(loadedCard(session), card);
     EXPECT_FALSE(card->isVisible());
     clickElement(w, "Li");  // the print position stayed where it was
     EXPECT_TRUE(card->isVisible());
@@ -457,14 +461,14 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {
     ChildWindow* w = table();
     clickElement(w, "H");
-    loadedCard(frame)->close();
+    loadedCard(session)->close();
     QApplication::processEvents();
     click(w->button("Command80"));
-    EXPECT_EQ(loadedCard(frame), nullptr);
+    EXPECT_EQ(loadedCard(session), nullptr);
     table();
-    ASSERT_NE(loadedCard(frame), nullptr);
-    EXPECT_FALSE(loadedCard(frame)->isVisible());
-    EXPECT_TRUE(loadedCard(frame)->printed().isEmpty());
+    ASSERT_NE(loadedCard(session), nullptr);
+    EXPECT_FALSE(loadedCard(session)->isVisible());
+    EXPECT_TRUE(loadedCard(session)->printed().isEmpty());
 }
 
 }  // namespace

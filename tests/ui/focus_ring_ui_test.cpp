@@ -188,7 +188,7 @@ TEST_F(FocusRing, EveryKindOfControlShowsItsRing) {
         }
         // The element card's Close, on the card's white surface.
         open("Per")->button("Command1")->click();
-        ElementCard* card = loadedCard(frame);
+        ElementCard* card = loadedCard(session);
         ASSERT_NE(card, nullptr);
         SCOPED_TRACE("n Command1");
         QWidget* close = card->control("Command1");

@@ -825,7 +825,7 @@ protected:
 
 TEST_P(FormulaWindowTest, OpensAtTheTopWithItsFocusTabOrderAndEsc) {
     const FormulaWindow& p = GetParam();
-    checkOpening({p.form, p.caption, p.width, p.height, p.tabChain, p.escCloses});
+    checkOpening(session, {p.form, p.caption, p.width, p.height, p.tabChain, p.escCloses});
 }
 
 TEST_P(FormulaWindowTest, OpensWithFileMenuAndEmptyPanel) {
@@ -846,7 +846,7 @@ TEST_P(FormulaWindowTest, OpensWithFileMenuAndEmptyPanel) {
 
 TEST_P(FormulaWindowTest, ChooserOpensIt) {
     const FormulaWindow& p = GetParam();
-    checkChooserOpens(p.chooserOption, p.chooserDoubleClick, p.form);
+    checkChooserOpens(session, p.chooserOption, p.chooserDoubleClick, p.form);
 }
 
 // Each formula runs after the previous one in the same window, so stale rows must be blanked.

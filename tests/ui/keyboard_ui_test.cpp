@@ -134,13 +134,13 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
         Qt::Key key;
         std::function<bool()> done;
     } cases[] = {
-        {"Main", "Command2", Qt::Key_Return, [] { return findWindow("Formum") != nullptr; }},
-        {"Main", "Command1", Qt::Key_Enter, [] { return findWindow("Conv1") != nullptr; }},
-        {"Linear", "Command3", Qt::Key_Return, [] { return findWindow("Linear1") != nullptr; }},
-        {"Conv1", "Command1", Qt::Key_Return, [] { return findWindow("Conv1") == nullptr; }},
+        {"Main", "Command2", Qt::Key_Return, [this] { return find("Formum") != nullptr; }},
+        {"Main", "Command1", Qt::Key_Enter, [this] { return find("Conv1") != nullptr; }},
+        {"Linear", "Command3", Qt::Key_Return, [this] { return find("Linear1") != nullptr; }},
+        {"Conv1", "Command1", Qt::Key_Return, [this] { return find("Conv1") == nullptr; }},
         {"Area", "Command1", Qt::Key_Enter, [this] { return script.asked.size() == 1; }},
         {"Per", "Command13", Qt::Key_Return,
-         [this] { return loadedCard(frame) && loadedCard(frame)->isVisible() && loadedCard(frame)->printed().value(0).contains("Iron"); }},
+         [this] { return loadedCard(session) && loadedCard(session)->isVisible() && loadedCard(session)->printed().value(0).contains("Iron"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
@@ -167,11 +167,11 @@ TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
     entry->option("Option8")->setChecked(true);  // Mile
     entry->textBox("Text1")->setFocus();
     press(Qt::Key_Return);
-    EXPECT_NE(findWindow("Linear1"), nullptr);
+    EXPECT_NE(session.findWindow("Linear1"), nullptr);
     EXPECT_EQ(table->caption("Label28"), "");
     entry->button("Command2")->setFocus(Qt::TabFocusReason);  // OK
     press(Qt::Key_Return);
-    EXPECT_EQ(findWindow("Linear1"), nullptr);
+    EXPECT_EQ(session.findWindow("Linear1"), nullptr);
     EXPECT_EQ(table->caption("Label28"), "1");
     EXPECT_EQ(table->caption("Label27"), "8");  // Furlong
 }
@@ -326,8 +326,8 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
     // Space shows the card of the element with the focus, as Enter does.
     bySymbol["Ag"]->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    ASSERT_NE(loadedCard(frame), nullptr);
-    EXPECT_TRUE(loadedCard(frame)->printed().value(0).contains("Silver"));
+    ASSERT_NE(loadedCard(session), nullptr);
+    EXPECT_TRUE(loadedCard(session)->printed().value(0).contains("Silver"));
 }
 
 }  // namespace

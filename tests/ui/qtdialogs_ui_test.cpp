@@ -76,10 +76,7 @@ void answer(std::function<void(Dialog*)> answer, const std::function<void()>& co
 
 class QtDialogs : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        setDialogs(nullptr);  // the real dialogs
-    }
+    QtDialogs() : UiTest(DialogsUsed::Qt) {}  // the real dialogs
 };
 
 TEST_F(QtDialogs, InputBoxShowsPromptAndTitleAndReturnsTheText) {
@@ -91,7 +88,7 @@ TEST_F(QtDialogs, InputBoxShowsPromptAndTitleAndReturnsTheText) {
             d->setTextValue("2.5");
             d->accept();
         },
-        [&] { typed = dialogs().inputBox(frame, "Enter Radius Value", "Circle", ""); });
+        [&] { typed = session.dialogs().inputBox(frame, "Enter Radius Value", "Circle", ""); });
     EXPECT_EQ(typed, "2.5");
     EXPECT_EQ(prompt, "Enter Radius Value");
     EXPECT_EQ(title, "Circle");
@@ -104,7 +101,7 @@ TEST_F(QtDialogs, InputBoxCancelReturnsEmptyText) {
             d->setTextValue("7");
             d->reject();
         },
-        [&] { typed = dialogs().inputBox(frame, "Enter Psi Value: ", "Psi<>Pa", ""); });
+        [&] { typed = session.dialogs().inputBox(frame, "Enter Psi Value: ", "Psi<>Pa", ""); });
     EXPECT_EQ(typed, "");
 }
 
@@ -128,7 +125,7 @@ TEST_F(QtDialogs, InputBoxTakesEnterAsOkAndEscAsCancel) {
                 QTest::keyClicks(box, "12");
                 QTest::keyClick(box, c.key, c.modifiers);
             },
-            [&] { typed = dialogs().inputBox(frame, "Enter Side Value", "Square", ""); });
+            [&] { typed = session.dialogs().inputBox(frame, "Enter Side Value", "Square", ""); });
         EXPECT_EQ(typed, c.returned) << QKeySequence(c.key).toString().toStdString();
     }
 }

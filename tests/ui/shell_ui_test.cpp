@@ -33,7 +33,8 @@ QWidget* topLevel(const char* name) {
 
 TEST(StartUp, SplashShowsWithHourglassThenTheMaximisedFrame) {
     bool sawSplash = false;
-    MainFrame* frame = startUp(0, [&] {
+    RegisteredSession session;
+    MainFrame* frame = startUp(session, 0, [&] {
         QWidget* splash = topLevel("Form1");
         ASSERT_NE(splash, nullptr);
         sawSplash = true;
@@ -41,14 +42,14 @@ TEST(StartUp, SplashShowsWithHourglassThenTheMaximisedFrame) {
         EXPECT_EQ(splash->cursor().shape(), Qt::WaitCursor);
         EXPECT_EQ(splash->findChild<QLabel*>("Label1")->text(), "Calcora");
         EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), "                Version 1.0");
-        EXPECT_EQ(MainFrame::instance(), nullptr);  // the frame is not there yet
+        EXPECT_EQ(session.frame(), nullptr);  // the frame is not there yet
     });
     QApplication::processEvents();
     EXPECT_TRUE(sawSplash);
     EXPECT_EQ(topLevel("Form1"), nullptr);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->windowTitle(), "Calcora-Release 1");
-    ChildWindow* main = findWindow("Main");
+    ChildWindow* main = session.findWindow("Main");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->subWindow()->pos(), QPoint(0, 0));
     EXPECT_EQ(main->subWindow()->size(), outerPx(1700, 1265));
@@ -74,7 +75,8 @@ TEST(StartUp, TheSplashIsPaintedBeforeTheFrameShows) {
     StartUpEvents events;
     // A window manager exposes the splash only some time after it was shown: its
     // first paint is still to come when the pause begins.
-    MainFrame* frame = startUp(0, [&] {
+    RegisteredSession session;
+    MainFrame* frame = startUp(session, 0, [&] {
         events.seen.clear();
         topLevel("Form1")->update();
     });
@@ -86,10 +88,11 @@ TEST(StartUp, TheSplashIsPaintedBeforeTheFrameShows) {
 }
 
 TEST(StartUp, ASplashClosedDuringThePauseStillLeadsToTheFrame) {
-    MainFrame* frame = startUp(0, [] { topLevel("Form1")->close(); });
+    RegisteredSession session;
+    MainFrame* frame = startUp(session, 0, [] { topLevel("Form1")->close(); });
     QApplication::processEvents();
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_NE(findWindow("Main"), nullptr);
+    EXPECT_NE(session.findWindow("Main"), nullptr);
     EXPECT_EQ(topLevel("Form1"), nullptr);
     delete frame;
 }
@@ -155,10 +158,10 @@ TEST_F(Shell, ChooserCloseButtonClosesIt) {
 
 TEST_F(Shell, ExitEndsTheProgramWithoutAQuestion) {
     int exits = 0;
-    MainFrame::setExitHandler([&] { ++exits; });
+    session.setExitHandler([&] { ++exits; });
     open("Util");
     click(find("Main")->button("Command5"));
-    MainFrame::setExitHandler({});
+    session.setExitHandler({});
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(script.asked.size(), 0u);
 }
@@ -249,7 +252,7 @@ const FormDef kEscProbe{
 };
 
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
-    registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
+    session.registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
     ChildWindow* probe = open("EscProbe");
     key(probe->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);
@@ -1011,9 +1014,9 @@ protected:
     std::string focusedName() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
     }
-    static bool anyToolOpen() {
+    bool anyToolOpen() const {
         for (const Option& o : kOptions)
-            if (findWindow(o.form)) return true;
+            if (find(o.form)) return true;
         return false;
     }
 };
@@ -1237,9 +1240,9 @@ struct History {
 };
 
 TEST_F(Stacking, TheWindowBroughtForwardLastIsActiveAndInFront) {
-    const auto mainButton = [](const char* control) {
-        return [control] {
-            QTest::mouseClick(findWindow("Main")->button(control), Qt::LeftButton);
+    const auto mainButton = [this](const char* control) {
+        return [this, control] {
+            QTest::mouseClick(session.findWindow("Main")->button(control), Qt::LeftButton);
             QApplication::processEvents();
         };
     };
@@ -1248,33 +1251,33 @@ TEST_F(Stacking, TheWindowBroughtForwardLastIsActiveAndInFront) {
             for (Qt::Key k : ks) press(QApplication::focusWidget(), k);
         };
     };
-    const auto doubleClickOption = [](const char* chooser, const char* option) {
-        return [chooser, option] {
-            QTest::mouseDClick(findWindow(chooser)->option(option), Qt::LeftButton);
+    const auto doubleClickOption = [this](const char* chooser, const char* option) {
+        return [this, chooser, option] {
+            QTest::mouseDClick(session.findWindow(chooser)->option(option), Qt::LeftButton);
             settle();
         };
     };
-    const auto arrange = [](const char* from) {
-        return [from] {
-            findWindow(from)->action("mArrange")->trigger();
+    const auto arrange = [this](const char* from) {
+        return [this, from] {
+            session.findWindow(from)->action("mArrange")->trigger();
             settle();
         };
     };
     const auto activate = [this](const char* form) {
         return [this, form] {
-            frame->area()->setActiveSubWindow(findWindow(form)->subWindow());
+            frame->area()->setActiveSubWindow(session.findWindow(form)->subWindow());
             settle();
         };
     };
-    const auto minimise = [](const char* form) {
-        return [form] {
-            findWindow(form)->subWindow()->showMinimized();
+    const auto minimise = [this](const char* form) {
+        return [this, form] {
+            session.findWindow(form)->subWindow()->showMinimized();
             settle();
         };
     };
-    const auto openForm = [](const char* form) {
-        return [form] {
-            openWindow(form);
+    const auto openForm = [this](const char* form) {
+        return [this, form] {
+            session.openWindow(form);
             settle();
         };
     };

@@ -167,7 +167,7 @@ using TextFit = UiTest;
 
 TEST_F(TextFit, EveryCaptionIsWholeInEveryWindow) {
     for (const WindowTexts& t : everyWindow()) expectWhole(open(t.form), QString("opening ") + t.form);
-    expectWhole(loadCard(frame), "loading the element card");
+    expectWhole(loadCard(session), "loading the element card");
 }
 
 TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
@@ -225,7 +225,7 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
 // The card prints its lines with its own font from its left edge, one under the other,
 // above its Close button.
 TEST_F(TextFit, EveryElementCardLineIsWholeAboveTheCardsButton) {
-    ElementCard* card = loadCard(frame);
+    ElementCard* card = loadCard(session);
     const QFontMetrics metrics(card->font());
     for (int number = 1; number <= 109; ++number) {
         const std::vector<std::string> lines = cardLines(number);
@@ -238,7 +238,8 @@ TEST_F(TextFit, EveryElementCardLineIsWholeAboveTheCardsButton) {
 }
 
 TEST(TextFitStartUp, TheSplashTextsAreWhole) {
-    MainFrame* frame = startUp(0, [] {
+    RegisteredSession session;
+    MainFrame* frame = startUp(session, 0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Form1" && w->isVisible()) return expectWhole(qobject_cast<Form*>(w), "the splash");
         ADD_FAILURE() << "no splash";

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/form.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 
 namespace calcora::testing {
 
@@ -33,11 +33,11 @@ inline QStringList focusChain(qsizetype length) {
     return order;
 }
 
-inline void checkOpening(const OpeningFacts& facts) {
+inline void checkOpening(Session& session, const OpeningFacts& facts) {
     SCOPED_TRACE(facts.form);
     // Another window stands lower first, so that the top edge is the window's own doing.
-    if (ChildWindow* main = findWindow("Main")) main->subWindow()->move(60, 90);
-    ChildWindow* w = openWindow(facts.form);
+    if (ChildWindow* main = session.findWindow("Main")) main->subWindow()->move(60, 90);
+    ChildWindow* w = session.openWindow(facts.form);
     QApplication::processEvents();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), facts.caption);
@@ -51,22 +51,22 @@ inline void checkOpening(const OpeningFacts& facts) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(findWindow(facts.form) == nullptr, facts.escCloses);
+    EXPECT_EQ(session.findWindow(facts.form) == nullptr, facts.escCloses);
 }
 
 // The Formulas chooser opens the window by its option and closes itself.
-inline void checkChooserOpens(const char* option, bool doubleClick, const char* form) {
+inline void checkChooserOpens(Session& session, const char* option, bool doubleClick, const char* form) {
     SCOPED_TRACE(form);
-    ChildWindow* chooser = openWindow("Formum");
+    ChildWindow* chooser = session.openWindow("Formum");
     QApplication::processEvents();
     ASSERT_NE(chooser, nullptr);
     if (doubleClick) QTest::mouseDClick(chooser->option(option), Qt::LeftButton);
     else QTest::mouseClick(chooser->option(option), Qt::LeftButton);
     QApplication::processEvents();
-    ChildWindow* w = findWindow(form);
+    ChildWindow* w = session.findWindow(form);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), form);
-    EXPECT_EQ(findWindow("Formum"), nullptr);
+    EXPECT_EQ(session.findWindow("Formum"), nullptr);
 }
 
 }  // namespace calcora::testing

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Base of the widget tests: a fresh frame with the main menu window, scripted
-// dialogs, and helpers that find windows and controls by name.
+// Base of the widget tests: a session of their own with every window registered, a fresh frame
+// with the main menu window, scripted dialogs, and helpers that find windows and controls by name.
 #pragma once
 
 #include <QApplication>
@@ -10,9 +10,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "allwindows.h"
 #include "shell/frame.h"
 #include "shell/resultcommands.h"
-#include "shell/windows.h"
+#include "shell/session.h"
 #include "support/scripted_dialogs.h"
 
 // Readable QString values in test failure messages.
@@ -21,27 +22,36 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.jo
 
 namespace calcora::testing {
 
+// A session with every window registered, for tests that start the program as `main` does.
+class RegisteredSession : public Session {
+public:
+    RegisteredSession() { registerAllWindows(*this); }
+};
+
 class UiTest : public ::testing::Test {
 protected:
+    // The session asks the scripted dialogs, or Qt's own ones.
+    enum class DialogsUsed { Scripted, Qt };
+    explicit UiTest(DialogsUsed used = DialogsUsed::Scripted) : session(used == DialogsUsed::Scripted ? &script : nullptr) {}
+
     void SetUp() override {
-        setDialogs(&script);
-        frame = new MainFrame;
+        registerAllWindows(session);
+        frame = new MainFrame(session);
         frame->show();
         QApplication::processEvents();
     }
     void TearDown() override {
         delete frame;
         QApplication::processEvents();
-        setDialogs(nullptr);
     }
 
     // Opens a window by form name, as a chooser would.
     ChildWindow* open(std::string_view form) {
-        ChildWindow* w = openWindow(form);
+        ChildWindow* w = session.openWindow(form);
         QApplication::processEvents();
         return w;
     }
-    static ChildWindow* find(std::string_view form) { return findWindow(form); }
+    ChildWindow* find(std::string_view form) const { return session.findWindow(form); }
 
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton);
@@ -71,6 +81,7 @@ protected:
     }
 
     ScriptedDialogs script;
+    Session session;
     MainFrame* frame = nullptr;
     QTemporaryDir dir;
 };

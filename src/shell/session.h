@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One run of Calcora: the windows it can open by form name and those open, the frame they open
+// in, the desktop dialogs it asks through, what Exit does, and the element card. The program's
+// entry point makes one; each test makes its own. Windows reach it through their frame.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/childwindow.h"
+#include "shell/core/formtable.h"
+
+namespace calcora {
+
+class Dialogs;
+class MainFrame;
+
+// Makes a window of the form from the form's table, which the window shares.
+using WindowFactory = std::function<ChildWindow*(std::shared_ptr<const FormDef>)>;
+// Makes the form's table; the session calls it once, when the form is first opened.
+using TableMaker = std::function<FormDef()>;
+
+class Session {
+public:
+    // Asks through `dialogs` (not owned; a test's), or through the Qt dialogs when it is nullptr.
+    explicit Session(Dialogs* dialogs = nullptr);
+    ~Session();  // unloads the card if it is still loaded
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Registers the form `formName` ("Linear", "Util"): its table and the factory of its window;
+    // once per form, before the frame opens. The table made must carry that name.
+    void registerWindow(std::string formName, TableMaker table, WindowFactory factory);
+    // Registers a form whose table is made already, under the table's own name.
+    void registerWindow(FormDef table, WindowFactory factory);
+    // Every registered form name, in the order of registration.
+    std::vector<std::string> registeredForms() const { return order_; }
+
+    // Creates the window if it is not open (placement, then its own load step) and shows it;
+    // a window already open comes to the front and becomes the active one, restored if it was
+    // minimised, with its state, size and position unchanged and no load step run again.
+    // Returns nullptr for a form not registered, or while there is no frame.
+    ChildWindow* openWindow(std::string_view formName);
+    // The window a partner writes into by name (a table for its value-entry dialog): the open
+    // window, left where it is, or, if it was closed, a new one opened as openWindow opens it.
+    ChildWindow* partnerWindow(std::string_view formName);
+    // The open window of that form, or nullptr.
+    ChildWindow* findWindow(std::string_view formName) const;
+
+    // The frame the windows open in: the frame tells the session when it is made and when it goes.
+    MainFrame* frame() const { return frame_; }
+    void attach(MainFrame* frame);
+    void detach(MainFrame* frame);  // also unloads the card, which stands over the frame
+
+    // Every modal interaction with the desktop.
+    Dialogs& dialogs();
+
+    // Ends the program at once (Exit, closing the frame): the event loop ends, unless a test
+    // has given its own handler.
+    void exitProgram();
+    void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+
+    // The element card while it is loaded, else nullptr. It is a window of its own, owned by the
+    // session from setCard on: deleted when it is unloaded (closed), when another card takes its
+    // place (later, since the click replacing it may still run in it), or with the frame.
+    QWidget* card() const { return card_.data(); }
+    void setCard(QWidget* card);
+
+private:
+    struct Registered {
+        TableMaker makeTable;
+        WindowFactory factory;
+        std::shared_ptr<const FormDef> table;  // made on the first opening, shared by every window since
+    };
+    ChildWindow* create(std::string_view formName);
+
+    std::map<std::string, Registered, std::less<>> forms_;
+    std::vector<std::string> order_;
+    std::map<std::string, QPointer<ChildWindow>, std::less<>> open_;
+    MainFrame* frame_ = nullptr;
+    Dialogs* givenDialogs_;
+    std::unique_ptr<Dialogs> qtDialogs_;  // made on first use
+    std::function<void()> exitHandler_;
+    QPointer<QWidget> card_;
+};
+
+}  // namespace calcora

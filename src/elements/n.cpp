@@ -4,7 +4,6 @@
 // corner; its Close starts a fresh card, its title bar unloads it.
 #include "elements/n.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QWindow>

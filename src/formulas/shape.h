@@ -6,7 +6,6 @@
 // four-row panel, which the Scientific window shows at its own place.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "formulas/core/formula.h"

@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <functional>
 #include <memory>
 
 class QMdiSubWindow;

@@ -4,7 +4,6 @@
 // the title bars, controls inside their windows, and drawn lines that follow a dark palette.
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTitleBar>

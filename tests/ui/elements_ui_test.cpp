@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The periodic table window and the element card, driven through their widgets.
 #include <QAccessible>
-#include <QDir>
 #include <QMdiSubWindow>
-#include <QScreen>
-#include <QThread>
 
 #include <algorithm>
 #include <map>

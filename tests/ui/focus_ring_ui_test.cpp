@@ -6,7 +6,6 @@
 // control that has the focus when its window opens.
 #include <QImage>
 #include <cstdlib>
-#include <QPainter>
 
 #include "elements/n.h"
 #include "shell/core/contrast.h"

@@ -10,6 +10,16 @@
 #include "shell/core/numbers.h"
 
 namespace calcora {
+namespace {
+
+// Upper-case hexadecimal of a 32-bit integer; negative values in two's complement (-1 is FFFFFFFF).
+std::string hexadecimal(long long value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
+    return buf;
+}
+
+}  // namespace
 
 double roundHalfEven(double x) {
     const double down = std::floor(x);
@@ -17,12 +27,6 @@ double roundHalfEven(double x) {
     if (diff < 0.5) return down;
     if (diff > 0.5) return down + 1;
     return std::fmod(down, 2) == 0 ? down : down + 1;
-}
-
-std::string hexadecimal(long long value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
-    return buf;
 }
 
 NumericResults numericResults(double x) {

@@ -18,7 +18,4 @@ NumericResults numericResults(double x);
 // x rounded to the nearest integer, halves to the even one.
 double roundHalfEven(double x);
 
-// Upper-case hexadecimal of a 32-bit integer; negative values in two's complement (-1 is FFFFFFFF).
-std::string hexadecimal(long long value);
-
 }  // namespace calcora

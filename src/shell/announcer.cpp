@@ -9,7 +9,6 @@
 #include <QApplication>
 
 #include "shell/childwindow.h"
-#include "shell/frame.h"
 
 namespace calcora {
 namespace {
@@ -114,12 +113,17 @@ void Announcer::tell() {
     else QAccessible::updateAccessibility(&shown);
 }
 
+Announcer* frameAnnouncer(QWidget* frame) {
+    if (auto* made = frame->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return made;
+    return new Announcer(frame);
+}
+
 void announce(const ChildWindow& from, const QString& text) {
-    if (MainFrame* frame = from.frame()) frame->announcer()->announce(text);
+    if (from.frame()) frameAnnouncer(from.window())->announce(text);
 }
 
 void announceAfterPause(const ChildWindow& from, const QString& text) {
-    if (MainFrame* frame = from.frame()) frame->announcer()->announceAfterPause(text, &from);
+    if (from.frame()) frameAnnouncer(from.window())->announceAfterPause(text, &from);
 }
 
 QString spokenValue(const Form& form, std::string_view valueLabel) {

@@ -61,6 +61,8 @@ private:
     QMetaObject::Connection focusLanded_;
 };
 
+// The frame's announcer: its child, made on first use.
+Announcer* frameAnnouncer(QWidget* frame);
 // Through the announcer of the window's frame, if it lies in one; after a pause, the text is
 // told only if the window is still open.
 void announce(const ChildWindow& from, const QString& text);

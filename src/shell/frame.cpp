@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/announcer.h"
 #include "shell/childwindow.h"
 #include "shell/core/titleglyphs.h"
 #include "shell/icon.h"
@@ -310,11 +309,6 @@ MainFrame::~MainFrame() {
     // Child windows go first, while the frame they refer to and its styles still stand.
     for (QMdiSubWindow* sub : area_->subWindowList()) delete sub;
     session_.detach(this);
-}
-
-Announcer* MainFrame::announcer() {
-    if (!announcer_) announcer_ = new Announcer(this);
-    return announcer_;
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,6 @@ class QStyleOptionTitleBar;
 
 namespace calcora {
 
-class Announcer;
 class ChildWindow;
 class Session;
 
@@ -49,8 +48,6 @@ public:
 
     QMdiArea* area() const { return area_; }
     Session& session() const { return session_; }
-    // What the frame tells a screen reader (made on first use).
-    Announcer* announcer();
 
     // Adds a new child window at the frame's next cascading default position.
     QMdiSubWindow* adopt(ChildWindow* child);
@@ -68,7 +65,6 @@ private:
     // The child frames' styles: a slim title bar and border, or none (no control box).
     std::unique_ptr<QStyle> frameStyle_, borderlessStyle_;
     Session& session_;
-    Announcer* announcer_ = nullptr;
     QMdiArea* area_;
     QObject* inFront_;  // keeps the active child window in front of the others
     int nextSlot_ = 0;

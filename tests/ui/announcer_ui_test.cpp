@@ -19,9 +19,9 @@ protected:
     // it is shown, as the screen reader reads it when the event comes.
     void SetUp() override {
         ConversionUiTest::SetUp();
-        ASSERT_NE(frame->announcer(), nullptr);
-        frame->announcer()->setEventSink([this](QAccessibleEvent* event) {
-            if (event->type() != QAccessible::ObjectShow || event->object() != frame->announcer()) {
+        ASSERT_NE(frameAnnouncer(frame), nullptr);
+        frameAnnouncer(frame)->setEventSink([this](QAccessibleEvent* event) {
+            if (event->type() != QAccessible::ObjectShow || event->object() != frameAnnouncer(frame)) {
                 told.push_back("(another event)");
                 return;
             }
@@ -38,18 +38,18 @@ protected:
     }
     // The end of a pause in typing, without waiting for it.
     void pause() {
-        ASSERT_NE(frame->announcer(), nullptr);
-        frame->announcer()->tellWaiting();
+        ASSERT_NE(frameAnnouncer(frame), nullptr);
+        frameAnnouncer(frame)->tellWaiting();
     }
 
     std::vector<QString> told;
 };
 
 TEST_F(Speech, TheAnnouncerIsAnInvisibleNotificationOfTheFrameNamedByWhatItTold) {
-    Announcer* a = frame->announcer();
+    Announcer* a = frameAnnouncer(frame);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->parent(), frame);
-    EXPECT_EQ(frame->announcer(), a);  // one for the frame
+    EXPECT_EQ(frameAnnouncer(frame), a);  // one for the frame
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->focusPolicy(), Qt::NoFocus);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(a);
@@ -132,7 +132,7 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "255");
     EXPECT_TRUE(told.empty());  // not while typing goes on
-    EXPECT_TRUE(frame->announcer()->isWaiting());
+    EXPECT_TRUE(frameAnnouncer(frame)->isWaiting());
     pause();
     EXPECT_EQ(told, std::vector<QString>{"Sine -0.506391634924491, Cosine -0.862303607831082, Tangent 0.58725445460932, "
                                          "ArcTangent 1.56687477827014, Hexadecimal FF, Absolute Value 255, "
@@ -151,7 +151,7 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
 TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "7");
-    ASSERT_TRUE(frame->announcer()->isWaiting());
+    ASSERT_TRUE(frameAnnouncer(frame)->isWaiting());
     click(util->button("Command2"));  // Close
     ASSERT_EQ(find("Util"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -455,6 +455,33 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     EXPECT_EQ(spoken(card), shownOn(card, linesOf(1) + linesOf(3)).mid(linesOf(1).size()).join('\n'));  // Li
 }
 
+// The card is deleted once: when Close replaces it (after its click has run), or with the frame.
+TEST_F(PeriodicTable, EveryCardIsDeletedOnceWhetherReplacedOrLeftToTheFrame) {
+    int deleted = 0;
+    const auto count = [&](ElementCard* card) {
+        QObject::connect(card, &QObject::destroyed, [&deleted] { ++deleted; });
+    };
+    ChildWindow* w = table();
+    clickElement(w, "H");
+    ElementCard* first = loadedCard(session);
+    count(first);
+    click(first->button("Command1"));
+    EXPECT_EQ(deleted, 0);  // its click is still running in it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(deleted, 1);
+
+    clickElement(w, "Li");
+    ElementCard* second = loadedCard(session);
+    ASSERT_NE(second, nullptr);
+    count(second);
+    delete frame;
+    frame = nullptr;
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(loadedCard(session), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(deleted, 2);
+}
+
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {
     ChildWindow* w = table();
     clickElement(w, "H");

@@ -97,6 +97,25 @@ TEST(StartUp, ASplashClosedDuringThePauseStillLeadsToTheFrame) {
     delete frame;
 }
 
+// A session opens windows only into the frame it has, and only the forms registered in it.
+TEST(Session, OpensItsOwnFormsIntoTheFrameWhileTheFrameStands) {
+    RegisteredSession session;
+    EXPECT_EQ(session.openWindow("Linear"), nullptr);  // no frame yet
+    auto* frame = new MainFrame(session);
+    EXPECT_EQ(session.frame(), frame);
+    EXPECT_NE(session.findWindow("Main"), nullptr);
+    ChildWindow* linear = session.openWindow("Linear");
+    ASSERT_NE(linear, nullptr);
+    EXPECT_EQ(linear->frame(), frame);
+    EXPECT_EQ(&linear->session(), &session);
+    EXPECT_EQ(session.openWindow("NoSuchForm"), nullptr);
+    EXPECT_EQ(RegisteredSession().findWindow("Linear"), nullptr);  // another session's windows are its own
+    delete frame;
+    EXPECT_EQ(session.frame(), nullptr);
+    EXPECT_EQ(session.findWindow("Linear"), nullptr);
+    EXPECT_EQ(session.openWindow("Linear"), nullptr);
+}
+
 class Shell : public UiTest {};
 
 TEST_F(Shell, MainMenuHasItsButtonsAndFocusOrder) {

@@ -76,7 +76,16 @@ exit)
   # The main menu window has the focus on "Formulas"; Tab Tab reaches "Exit".
   xdotool windowactivate --sync "$frame" key --delay 100 Tab Tab space
   ;;
-close) xdotool windowactivate --sync "$frame" key alt+F4 ;;
+close)
+  # The first keystrokes sent to a fresh display switch the keyboard it reads them from, and openbox
+  # takes its key bindings anew meanwhile: a first Alt+F4 may reach the frame as plain keys, which do
+  # nothing there. A Shift goes first, and Alt+F4 is pressed again while Calcora still runs.
+  xdotool windowactivate --sync "$frame" key shift
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$frame" key alt+F4
+    for _ in $(seq 30); do kill -0 "$calcora" 2>/dev/null || break 2; sleep 0.1; done
+  done
+  ;;
 nohup)
   kill -s HUP "$calcora"
   sleep 1

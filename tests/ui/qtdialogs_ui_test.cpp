@@ -339,10 +339,7 @@ TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
     SmallDisk disk(dir.filePath("disk"), 64 * 1024);
     if (!disk.whyNot().isEmpty()) GTEST_SKIP() << disk.whyNot().toStdString();
     const QString fresh = dir.filePath("disk/new.pdf"), old = dir.filePath("disk/old.pdf");
-    QFile before(old);
-    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
-    before.write("%PDF-1.4 old\n%%EOF\n");
-    before.close();
+    ASSERT_TRUE(writeFile(old, "%PDF-1.4 old\n%%EOF\n"));
     disk.fill();
     ChildWindow* util = open("Util");
     for (const QString& path : {fresh, old}) {
@@ -355,6 +352,7 @@ TEST_F(QtDialogs, PrintToAFileOnAFullDiskIsToldAndLeavesNoPartialFile) {
         EXPECT_EQ(told, expected + ".");
     }
     EXPECT_FALSE(QFile::exists(fresh));
+    QFile before(old);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     EXPECT_EQ(before.readAll(), "%PDF-1.4 old\n%%EOF\n");
     EXPECT_EQ(QDir(dir.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList({"filler", "old.pdf"}));

@@ -412,10 +412,7 @@ TEST_F(SaveAs, AnEmptyWindowWritesCaptionsAndGaps) {
 
 TEST_F(SaveAs, ReplacesAnExistingFileWithoutTrace) {
     const QString path = dir.filePath("old.txt");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(2000, 'x'));
-    old.close();
+    ASSERT_TRUE(writeFile(path, QByteArray(2000, 'x')));
     ChildWindow* util = open("Util");
     const QByteArray bytes = saveAs(util, "old.txt");
     EXPECT_EQ(bytes, QByteArray("Sine:  \r\nCosine:  \r\nTangent:  \r\nArcTangent:  \r\nHexadecimal:  \r\n"
@@ -445,10 +442,7 @@ TEST_F(SaveAs, CancelWritesNothing) {
 
 TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     const QString path = dir.filePath("keep.txt");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents\r\n");
-    old.close();
+    ASSERT_TRUE(writeFile(path, "old contents\r\n"));
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "1");
 
@@ -464,6 +458,7 @@ TEST_F(SaveAs, AFailedWriteLeavesTheOldFileIntact) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
+    QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old contents\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.txt"}));
@@ -505,15 +500,13 @@ struct stat statOf(const QString& path) {
 TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
     for (mode_t mode : {0444, 0400, 0555}) {
         const QString path = dir.filePath(QString("read-only-%1").arg(mode, 0, 8));
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old contents\r\n");
-        old.close();
+        ASSERT_TRUE(writeFile(path, "old contents\r\n"));
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         script.messages.clear();
         ChildWindow* util = open("Util");
         script.saveNames.push_back(path);
         util->results()->saveAs();
+        QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "old contents\r\n") << mode;
         old.close();
@@ -528,14 +521,12 @@ TEST_F(SaveAs, AReadOnlyFileIsRefusedAlsoForTheSuperuser) {
 // written by the superuser, who may write any file that has a write permission at all.
 TEST_F(SaveAs, AFileOnlyItsGroupMayWriteIsRefusedToItsOwnerButNotToTheSuperuser) {
     const QString path = dir.filePath("group-writable");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents\r\n");
-    old.close();
+    ASSERT_TRUE(writeFile(path, "old contents\r\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0464), 0);
     ChildWindow* util = open("Util");
     script.saveNames.push_back(path);
     util->results()->saveAs();
+    QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray now = old.readAll();
     EXPECT_EQ(statOf(path).st_mode & 07777, 0464u);
@@ -555,10 +546,7 @@ TEST_F(SaveAs, ReplacingAFileKeepsItsPermissionBitsAndOwner) {
     const bool root = geteuid() == 0;
     for (mode_t mode : {0600, 0640, 0604, 0664, 0755, 0200}) {
         const QString path = dir.filePath(QString("kept-%1").arg(mode, 0, 8));
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(500, 'x'));
-        old.close();
+        ASSERT_TRUE(writeFile(path, QByteArray(500, 'x')));
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         // Run as root, the file belongs to someone else, who keeps it.
         if (root) {

@@ -70,6 +70,12 @@ protected:
         QApplication::processEvents();
     }
 
+    // Writes a file with these contents, as one the user had before; false if it could not.
+    static bool writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
     // Save As into a fresh file of the temporary folder; returns the bytes written.
     QByteArray saveAs(ChildWindow* w, const QString& fileName = "out.txt") {
         const QString path = dir.filePath(fileName);

@@ -56,6 +56,8 @@ FormDef utilForm() {
             },
         .exportLines =
             {
+                // The number the results belong to, as typed; nothing typed, no line.
+                {exportIfShown("Text1"), exportLabel("Label1"), exportLabel("Text1")},
                 {exportLabel("Label3"), exportLabel("Label11")},
                 {exportLabel("Label5"), exportLabel("Label13")},
                 {exportLabel("Label6"), exportLabel("Label14")},

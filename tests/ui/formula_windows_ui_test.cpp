@@ -743,17 +743,19 @@ const FormulaWindow kWindows[] = {
                  "5",
                  "Distance/Time"},
         .savedEmpty = "    Formula:\r\n    \r\nAnswer:\r\n\r\n",
-        // Rows 3 and 4 are not exported: the height of the potential energy stays on the screen.
+        // The third input on a line of its own, before "Answer:".
         .saved = {{"Command5", {"2", "9.8", "10"}},
                   {{"Label14", "Height"}, {"Label18", "10"}},
                   "Mass  2  Formula:\r\n"
                   "Gravity  9.8  Mass * Gravity * Height\r\n"
+                  "Height  10\r\n"
                   "Answer:\r\n"
                   "196\r\n"},
         .printed = {{"Command12", {"2", "10", "4.18"}},
                     3,
                     {"Mass  2  Formula:",
-                     "Change in Temperature  10  Mass * Change in Temperature * Specific Heat", "Answer:", "83.6"}},
+                     "Change in Temperature  10  Mass * Change in Temperature * Specific Heat", "Specific Heat  4.18",
+                     "Answer:", "83.6"}},
     },
     {
         .form = "Sine",
@@ -949,6 +951,25 @@ TEST_P(FormulaWindowTest, AFailedLinePrintSaysWhy) {
     EXPECT_EQ(script.messages[0].title, QString(GetParam().caption).trimmed());
     EXPECT_EQ(script.messages[0].text, "The results were not printed: The printer reported an error.");
     EXPECT_NE(find(GetParam().form), nullptr);
+}
+
+// A third input is saved while the panel shows one: a formula of two inputs after one of three
+// writes its four lines, and a cancelled third input (shown as 0) is saved as 0.
+TEST_F(UiTest, ScientificSavesTheThirdInputOnlyWhileOneIsShown) {
+    ChildWindow* w = open("SciForm");
+    script.inputs = {"2", "10", std::nullopt};
+    clickTarget(w, "Command12");
+    EXPECT_EQ(saveAs(w, "heat.txt"), QByteArray("Mass  2  Formula:\r\n"
+                                                 "Change in Temperature  10  Mass * Change in Temperature * Specific Heat\r\n"
+                                                 "Specific Heat  0\r\n"
+                                                 "Answer:\r\n"
+                                                 "0\r\n"));
+    script.inputs = {"100", "20"};
+    clickTarget(w, "Command1");
+    EXPECT_EQ(saveAs(w, "velocity.txt"), QByteArray("Distance  100  Formula:\r\n"
+                                                     "Time  20  Distance/Time\r\n"
+                                                     "Answer:\r\n"
+                                                     "5\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWindowTest, ::testing::ValuesIn(kWindows),

@@ -476,13 +476,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
-
-// How far a drawn line keeps from a caption's text, in pixels.
-constexpr int kCaptionClearance = 2;
-
-// Where a label's text is drawn: its line of text from the first character that is not a
-// blank to the last one (a wrapping label: the lines it wraps into).
 QRect captionRect(const QLabel* label) {
     const QString text = label->text();
     const QString trimmed = text.trimmed();
@@ -499,6 +492,8 @@ QRect captionRect(const QLabel* label) {
     }
     return drawn.translated(label->pos());
 }
+
+namespace {
 
 // Where a line leaves a gap: round every caption the form shows.
 QRegion lineRoom(const QWidget* form) {

@@ -22,6 +22,13 @@ namespace calcora {
 int px(int twips);  // twips to device-independent pixels
 QString toQString(std::string_view text);
 
+// Where a label's text is drawn, in its form's pixels: its line of text from the first
+// character that is not a blank to the last one (a wrapping label: the lines it wraps into);
+// empty for a hidden label or one without text. Drawn lines leave a gap of kCaptionClearance
+// pixels round it.
+QRect captionRect(const QLabel* label);
+inline constexpr int kCaptionClearance = 2;
+
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -77,10 +77,12 @@ struct PrintSet {
 
 // A control and the label that captions it, so that a screen reader tells what the control is:
 // a text box is named after the caption; a value or answer label, named by its own text, is
-// described by its caption (without the colon).
+// described by its caption (without the colon), and by its note where it has one: what a user
+// looks for beyond the caption, added after a comma and shown in the label's tooltip.
 struct CaptionDef {
     std::string control;
     std::string label;
+    std::string note = {};
 };
 
 struct FormDef {

@@ -26,6 +26,7 @@ if [[ $need == test ]]; then
     reuse  # the licence check of the tree
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
     bodr units python3-periodictable  # the references the data is cross-checked against
+    pkgconf libelemental-dev  # libelemental's oxidation states, the reference of the valences
     # Printing is tested against a print service of the tests' own, with a PDF queue (cups-pdf);
     # poppler's tools read what it printed.
     cups cups-client printer-driver-cups-pdf poppler-utils

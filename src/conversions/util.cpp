@@ -56,6 +56,8 @@ FormDef utilForm() {
             },
         .exportLines =
             {
+                // The number the results belong to, as typed; nothing typed, no line.
+                {exportIfShown("Text1"), exportLabel("Label1"), exportLabel("Text1")},
                 {exportLabel("Label3"), exportLabel("Label11")},
                 {exportLabel("Label5"), exportLabel("Label13")},
                 {exportLabel("Label6"), exportLabel("Label14")},
@@ -64,11 +66,12 @@ FormDef utilForm() {
                 {exportLabel("Label10"), exportLabel("Label18")},
                 {exportLabel("Label4"), exportLabel("Label2")},
             },
+        // The angles are radians, which the captions do not say.
         .captions = {{"Text1", "Label1"},
-                     {"Label11", "Label3"},
-                     {"Label13", "Label5"},
-                     {"Label14", "Label6"},
-                     {"Label12", "Label8"},
+                     {"Label11", "Label3", "the number taken in radians"},
+                     {"Label13", "Label5", "the number taken in radians"},
+                     {"Label14", "Label6", "the number taken in radians"},
+                     {"Label12", "Label8", "an angle in radians"},
                      {"Label17", "Label7"},
                      {"Label18", "Label10"},
                      {"Label2", "Label4"}},

@@ -36,15 +36,15 @@ void registerArea(Session& session) {
                          .polygon({{960, 360}, {2640, 360}, {2880, 720}, {720, 720}})   // trapezoid
                          .polygon({{720, 1200}, {3000, 1200}, {2520, 1680}, {240, 1680}})  // parallelogram
                          .box(240, 2400, 1455, 615)                                      // rectangle
-                         .polygon({{2400, 2400}, {3600, 2400}, {3000, 3000}, {1800, 3000}})  // rhombus
-                         .box(480, 3480, 975, 735)                                         // square
+                         .polygon({{2460, 2220}, {3660, 2220}, {2940, 3180}, {1740, 3180}})  // rhombus
+                         .box(570, 3420, 795, 795)                                         // square
                          .polygon({{5160, 240}, {4080, 720}, {5040, 1440}})                // scalene
-                         .polygon({{4800, 1440}, {4080, 2400}, {5400, 2400}})              // isosceles
-                         .polygon({{4800, 2520}, {4080, 3600}, {5520, 3600}})              // equilateral
+                         .polygon({{4740, 1440}, {4080, 2280}, {5400, 2280}})              // isosceles
+                         .polygon({{4800, 2355}, {4080, 3600}, {5520, 3600}})              // equilateral
                          .line(1800, 840, 1800, 1080)                                      // trapezoid to parallelogram
                          .line(1680, 1800, 1080, 2280)                                     // parallelogram to rectangle
-                         .line(1800, 1800, 2400, 2280)                                     // parallelogram to rhombus
-                         .line(960, 3120, 960, 3480),                                      // rectangle to square
+                         .line(1800, 1800, 2460, 2100)                                     // parallelogram to rhombus
+                         .line(960, 3120, 960, 3420),                                      // rectangle to square
         },
         areaFormulas);
 }

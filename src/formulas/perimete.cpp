@@ -36,14 +36,14 @@ void registerPerimeter(Session& session) {
                          .polygon({{960, 360}, {2640, 360}, {3120, 960}, {480, 960}})    // trapezoid
                          .polygon({{720, 1440}, {3000, 1440}, {2520, 1920}, {240, 1920}})  // parallelogram
                          .box(240, 2640, 1455, 615)                                      // rectangle
-                         .polygon({{2400, 2640}, {3600, 2640}, {3000, 3240}, {1800, 3240}})  // rhombus
-                         .box(480, 3840, 975, 735)                                         // square
+                         .polygon({{2460, 2460}, {3660, 2460}, {2940, 3420}, {1740, 3420}})  // rhombus
+                         .box(570, 3780, 795, 795)                                         // square
                          .polygon({{5160, 240}, {4080, 720}, {5040, 1680}})                // scalene
-                         .polygon({{4800, 1560}, {4080, 2520}, {5400, 2520}})              // isosceles
-                         .polygon({{4800, 2640}, {4080, 3720}, {5520, 3720}})              // equilateral
+                         .polygon({{4740, 1560}, {4080, 2400}, {5400, 2400}})              // isosceles
+                         .polygon({{4800, 2475}, {4080, 3720}, {5520, 3720}})              // equilateral
                          .line(1800, 1080, 1800, 1320)                                     // trapezoid to parallelogram
                          .line(1680, 2040, 1080, 2520)                                     // parallelogram to rectangle
-                         .line(1800, 2040, 2400, 2520)                                     // parallelogram to rhombus
+                         .line(1800, 2040, 2460, 2340)                                     // parallelogram to rhombus
                          .line(960, 3360, 960, 3720),                                      // rectangle to square
         },
         perimeterFormulas);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Scientific window "SciForm": twelve physics formulas on a panel of four rows,
-// of which only the first two are exported.
+// each input saved and printed with the formula text and the answer.
 #include "formulas/core/outlines.h"
 #include "formulas/core/sciform.h"
 #include "formulas/panel.h"
@@ -58,8 +58,7 @@ FormDef scientificForm() {
         .focus = "Command12",
         .closeControl = "Command13",
         .print = PrintStyle::Line,
-        // Rows 3 and 4 stay on the screen only.
-        .exportLines = fourRowPanelExport(false),  // rows 1 and 2 only
+        .exportLines = fourRowPanelExport(false),
         .captions = fourRowPanelCaptions(),
     };
 }

@@ -54,15 +54,17 @@ std::vector<CaptionDef> fourRowPanelCaptions() {
     return captions;
 }
 
-std::vector<ExportLine> fourRowPanelExport(bool rows3And4) {
+std::vector<ExportLine> fourRowPanelExport(bool besideRows) {
     std::vector<ExportLine> lines{
         {exportLabel("Label12"), exportLabel("Label16"), exportLabel("Formula")},
         {exportLabel("Label15"), exportLabel("Label19"), exportLabel("Label22")},
     };
-    if (rows3And4) {
+    if (besideRows) {
         lines.push_back({exportLabel("Label14"), exportLabel("Label18"), exportLabel("Label23")});
         lines.push_back({exportLabel("Label13"), exportLabel("Label17"), exportLabel("Label20")});
     } else {
+        // A third input is saved with the other two; a formula of two writes its four lines.
+        lines.push_back({exportIfShown("Label14"), exportLabel("Label14"), exportLabel("Label18")});
         lines.push_back({exportLabel("Label23")});
         lines.push_back({exportLabel("Label20")});
     }

@@ -34,8 +34,10 @@ const PanelDef& fourRowPanel();
 // Each value label captioned by its name label, the answer by "Answer:".
 std::vector<CaptionDef> fourRowPanelCaptions();
 // The panel's export: row 1 and "Formula:", row 2 and the formula text, then rows 3 and 4
-// beside "Answer:" and the answer, or, without them, "Answer:" and the answer on lines of their own.
-std::vector<ExportLine> fourRowPanelExport(bool rows3And4);
+// beside "Answer:" and the answer; or, where the result column stands apart (`besideRows` false),
+// row 3 on a line of its own while it shows an input, then "Answer:" and the answer on lines
+// of their own.
+std::vector<ExportLine> fourRowPanelExport(bool besideRows);
 
 // A control's top left corner, in twips.
 struct Place {

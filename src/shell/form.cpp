@@ -86,23 +86,36 @@ private:
     QSize fittedBox_;
 };
 
-// A label; a result label also shows its whole text as its tooltip. A line drawn smaller
+// A label; a result label also shows its whole text as its tooltip, followed by its note in
+// parentheses where it has one (the note alone while the label is empty). A line drawn smaller
 // keeps the baseline of the table's font, so that it stands on one line with its row.
 class FittingLabel : public Fitting<QLabel> {
 public:
     FittingLabel(const QString& text, bool result, QWidget* parent) : Fitting(text, parent), result_(result) {}
 
+    void setNote(const QString& note) {
+        note_ = note;
+        showToolTip(text());
+    }
+
 protected:
     QSize textBox() const override { return size(); }
     int textFlags() const override { return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
     void textFitted(const QString& text, const QFont& tableFont, const QFont& font) override {
-        if (result_) setToolTip(text);
+        showToolTip(text);
         const int drop = QFontMetrics(tableFont).ascent() - QFontMetrics(font).ascent();
         setContentsMargins(0, !wordWrap() && (alignment() & Qt::AlignTop) ? std::max(0, drop) : 0, 0, 0);
     }
 
 private:
+    void showToolTip(const QString& text) {
+        if (!result_) return;
+        if (note_.isEmpty()) setToolTip(text);
+        else setToolTip(text.isEmpty() ? note_ : text + " (" + note_ + ")");
+    }
+
     bool result_;
+    QString note_;
 };
 
 // Return and the keypad's Enter, without other modifiers.
@@ -340,7 +353,12 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             caption->setBuddy(edit);  // the accessible name of a text box is its buddy label's text
         } else {
-            w->setAccessibleDescription(captionDescription(caption->text()));
+            const QString note = toQString(c.note);
+            if (!note.isEmpty()) {
+                notes_.emplace(w, note);
+                if (auto* fitting = dynamic_cast<FittingLabel*>(w)) fitting->setNote(note);
+            }
+            w->setAccessibleDescription(description(w, caption->text()));
             described_.emplace(std::string(c.label), w);
         }
     }
@@ -396,7 +414,14 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
     l->setText(caption);
     if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
     const auto [from, to] = described_.equal_range(labelName);
-    for (auto it = from; it != to; ++it) it->second->setAccessibleDescription(captionDescription(caption));
+    for (auto it = from; it != to; ++it) it->second->setAccessibleDescription(description(it->second, caption));
+}
+
+QString Form::description(const QWidget* control, const QString& caption) const {
+    const QString described = captionDescription(caption);
+    const auto note = notes_.find(control);
+    if (note == notes_.end()) return described;
+    return described.isEmpty() ? note->second : described + ", " + note->second;
 }
 
 QString Form::captionDescription(const QString& caption) {
@@ -476,13 +501,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
-
-// How far a drawn line keeps from a caption's text, in pixels.
-constexpr int kCaptionClearance = 2;
-
-// Where a label's text is drawn: its line of text from the first character that is not a
-// blank to the last one (a wrapping label: the lines it wraps into).
 QRect captionRect(const QLabel* label) {
     const QString text = label->text();
     const QString trimmed = text.trimmed();
@@ -499,6 +517,8 @@ QRect captionRect(const QLabel* label) {
     }
     return drawn.translated(label->pos());
 }
+
+namespace {
 
 // Where a line leaves a gap: round every caption the form shows.
 QRegion lineRoom(const QWidget* form) {

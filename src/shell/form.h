@@ -22,6 +22,13 @@ namespace calcora {
 int px(int twips);  // twips to device-independent pixels
 QString toQString(std::string_view text);
 
+// Where a label's text is drawn, in its form's pixels: its line of text from the first
+// character that is not a blank to the last one (a wrapping label: the lines it wraps into);
+// empty for a hidden label or one without text. Drawn lines leave a gap of kCaptionClearance
+// pixels round it.
+QRect captionRect(const QLabel* label);
+inline constexpr int kCaptionClearance = 2;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -72,12 +79,15 @@ protected:
 
 private:
     [[noreturn]] void misnamed(std::string_view what, std::string_view name) const;
+    // A captioned control's accessible description: its caption's words, then its note.
+    QString description(const QWidget* control, const QString& caption) const;
     template <class Widget>
     Widget* controlOf(std::string_view name, std::string_view kind) const;
 
     std::shared_ptr<const FormDef> def_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
+    std::map<const QWidget*, QString> notes_;  // what a control's caption does not say
     QColor windowLineColor_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
     std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes

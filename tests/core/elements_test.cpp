@@ -129,6 +129,8 @@ TEST(ElementData, ValuesTakeTheirStatedForms) {
     const std::regex weight(R"(\d+\.\d+|\(\d+\)|26[123])");
     const std::regex density(R"(\d*\.\d+|\d+|\(\d*\.?\d+\)|\?)");
     const std::regex temperature(R"(\(?-?\d+(\.\d+)?\)? degrees|\?)");
+    // A melting point that holds only under pressure states it.
+    const std::regex meltingForm(R"(\(?-?\d+(\.\d+)?\)? degrees( at \d+ atm)?|\?)");
     const std::regex valence(R"(-?\d+(,-?\d+)*|None|\?)");
     const std::regex whole(R"(\d+)");
     for (int n = 1; n <= kElementCount; ++n) {
@@ -141,12 +143,15 @@ TEST(ElementData, ValuesTakeTheirStatedForms) {
         EXPECT_TRUE(std::regex_match(std::string(e.neutrons), whole)) << n;
         if (n == 33) continue;  // the worded temperatures below
         const std::string melting(e.meltingPoint), boiling(e.boilingPoint), valenceList(e.valence);
-        EXPECT_TRUE(std::regex_match(n == 57 ? melting.substr(0, melting.size() - 1) : melting, temperature)) << n;
+        EXPECT_TRUE(std::regex_match(n == 57 ? melting.substr(0, melting.size() - 1) : melting, meltingForm)) << n;
         EXPECT_TRUE(std::regex_match(boiling, temperature)) << n << " " << boiling;
         EXPECT_TRUE(std::regex_match(n == 12 ? valenceList.substr(0, valenceList.size() - 1) : valenceList, valence))
             << n;
     }
     EXPECT_EQ(element(33).meltingPoint, "817 degrees at 28 atm");
+    EXPECT_EQ(numbersWhere(&Element::meltingPoint,
+                           [](const std::string& v) { return v.find(" atm") != std::string::npos; }),
+              numbersOf({"He", "As"}));
     EXPECT_EQ(element(33).boilingPoint, "617 degrees subl.");
 }
 
@@ -183,11 +188,13 @@ TEST(ElementData, NamesKeepTheirStoredSpellings) {
 TEST(CardLines, CorrectedValuesPrintOnTheCard) {
     const CardLine cases[] = {
         {1, 4, "Density: 0.0000899"},
+        {2, 5, "Melting Point(Celcius): -272.2 degrees at 26 atm"},
         {9, 0, "Element Name: Fluorine "},
         {15, 0, "Element Name: Phosphorus"},
         {16, 6, "Boiling Point(Celcius): 444.7 degrees"},
         {21, 9, "Neutrons: 24"},
         {23, 9, "Neutrons: 28"},
+        {25, 7, "Valance Number: 7,6,4,2,3"},
         {27, 9, "Neutrons: 32"},
         {33, 4, "Density: 5.73"},
         {39, 2, "Atomic Weight: 88.9059"},

@@ -17,7 +17,7 @@ TEST(PriceFormulas, WorkedExamplesAreExact) {
         {"Command2", {80, 25}, 20},        // markup
         {"Command3", {4, 10}, 2.5},        // unit pricing: amount first, price second
         {"Command4", {1000, 5, 2}, 100},   // interest: the time in years, not divided by 100
-        {"Command5", {20, 8}, 1.6},        // tax divides by 100 although its text does not say so
+        {"Command5", {20, 8}, 1.6},        // tax: the rate a percentage, divided by 100
         {"Command6", {50, 10}, 5},         // discount
         {"Command4", {1000, 5, 50}, 2500},
         {"Command4", {1000, 5, 0.5}, 25},  // half a year

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calcora's data against references that nobody here wrote:
 //   - the element records against the Blue Obelisk Data Repository (Debian's bodr: elements.xml,
-//     isotopes.xml) and the densities of python3-periodictable;
+//     isotopes.xml), the densities of python3-periodictable and the oxidation states of
+//     libelemental (libelemental-dev);
 //   - every unit pair of every conversion table, the temperature scales and the pressure, power
 //     and energy pairs against GNU units.
 // Each comparison has its tolerance; a value outside it fails unless it stands in kAccepted by
@@ -33,7 +34,7 @@ namespace {
 
 // ---- What may differ, and why ------------------------------------------------------------------
 
-enum class Why { EraValue, OldFactor, Convention, Definition };
+enum class Why { EraValue, OldFactor, Convention, Definition, ReferenceGap };
 
 const char* whyText(Why w) {
     switch (w) {
@@ -41,6 +42,7 @@ const char* whyText(Why w) {
     case Why::OldFactor: return "rounding of an old factor";
     case Why::Convention: return "convention";
     case Why::Definition: return "different definition";
+    case Why::ReferenceGap: return "the reference lacks or mistakes it";
     }
     return "";
 }
@@ -107,6 +109,17 @@ const Accepted kAccepted[] = {
     // Densities.
     {"C density", Why::Definition, "graphite's density varies from 1.9 to 2.3; the reference takes 2.2"},
     {"Ce density", Why::Definition, "6.66 is another crystal form of cerium; the reference has 6.77"},
+    // Valences against libelemental's oxidation states.
+    {"P oxidation states", Why::ReferenceGap,
+     "4 is phosphorus in hypophosphoric acid and P2O4; the reference lists 5, 3 and -3"},
+    {"Kr oxidation states", Why::Convention,
+     "None, as school tables count the noble gases; the reference lists 2 (krypton difluoride)"},
+    {"Te oxidation states", Why::ReferenceGap, "-2 is tellurium in the tellurides (H2Te); the reference lists 6, 4 and 2"},
+    {"Xe oxidation states", Why::Convention,
+     "None, as school tables count the noble gases; the reference lists 7 for xenon's fluorides and oxides"},
+    {"Re oxidation states", Why::ReferenceGap,
+     "7 (perrhenate) and 6 (rhenium trioxide) are states of rhenium; the reference lists 5, 4, 3, 2 and -1"},
+    {"Fr oxidation states", Why::ReferenceGap, "francium is an alkali metal, +1; the reference lists 2"},
     // Conversion tables.
     {"Knot", Why::Convention, "the Knot (a nautical mile) counted as 1.15 miles; it is 1.150779 miles (1852 m)"},
     {"League", Why::Convention, "the League counted as three Knots, 3.45 miles; the reference's league is 3 miles"},
@@ -461,6 +474,73 @@ TEST(CrossCheck, DensitiesAgreeWithPeriodictableAndTheGasLaw) {
     EXPECT_EQ(gases, 11);
     EXPECT_GT(solidsAndLiquids, 80);
     found.expectNoneUnlisted([](std::string_view what) { return endsWith(what, " density"); });
+}
+
+#ifdef CALCORA_ELEMENTAL_STATES
+const char* kElementalStates = CALCORA_ELEMENTAL_STATES;  // the build's program writing them out
+#else
+const char* kElementalStates = nullptr;  // libelemental-dev was not there when the build was set up
+#endif
+
+// libelemental's oxidation states of elements 1 to 109, read once; an element without any has none.
+const std::map<int, std::vector<int>>& elementalStates() {
+    static const std::map<int, std::vector<int>> table = [] {
+        std::map<int, std::vector<int>> out;
+        for (const std::string& line : outputLines(std::string("'") + kElementalStates + "' 2>/dev/null")) {
+            std::istringstream in(line);
+            int z = 0;
+            std::string states;
+            if (!(in >> z >> states)) continue;
+            std::vector<int>& list = out[z];
+            if (states == "-") continue;
+            std::istringstream items(states);
+            for (std::string k; std::getline(items, k, ',');) list.push_back(std::atoi(k.c_str()));
+        }
+        return out;
+    }();
+    return table;
+}
+
+// A record's valences are oxidation states of its element: each one the record lists is among
+// the reference's, and the record lists at least half of the reference's positive states (the
+// reference also gives states that school tables leave out: 0 in the carbonyls, the negative
+// states of metals, rare high ones). "None" stands for no state; "?" is not compared.
+TEST(CrossCheck, ValencesAreAmongLibelementalsOxidationStates) {
+    if (!kElementalStates || !std::filesystem::exists(kElementalStates))
+        GTEST_SKIP() << "libelemental's oxidation states were not built in (Debian package libelemental-dev)";
+    const std::map<int, std::vector<int>>& ref = elementalStates();
+    ASSERT_EQ(ref.size(), static_cast<size_t>(kElementCount)) << "elements 1 to 109 from libelemental";
+    Findings found;
+    int compared = 0;
+    for (int z = 1; z <= kElementCount; ++z) {
+        const Element& e = element(z);
+        const std::string valence = trimmed(e.valence);
+        if (valence == "?") continue;
+        ++compared;
+        const std::vector<int>& states = ref.at(z);
+        std::string refText;
+        for (int s : states) refText += (refText.empty() ? "" : ",") + std::to_string(s);
+        const std::string what = std::string(e.symbol) + " oxidation states";
+        const std::string detail = valence + ", reference " + (refText.empty() ? "none" : refText);
+        if (valence == "None") {
+            if (!states.empty()) found.differs(what, detail);
+            continue;
+        }
+        std::set<int> listed;
+        std::istringstream in(valence);
+        for (std::string k; std::getline(in, k, ',');) listed.insert(std::atoi(k.c_str()));
+        bool among = true;
+        for (int v : listed) among = among && std::find(states.begin(), states.end(), v) != states.end();
+        size_t positive = 0, positiveListed = 0;
+        for (int s : states)
+            if (s > 0) {
+                ++positive;
+                positiveListed += listed.count(s);
+            }
+        if (!among || 2 * positiveListed < positive) found.differs(what, detail);
+    }
+    EXPECT_EQ(compared, 98);  // all but the "?" of 99 to 109
+    found.expectNoneUnlisted([](std::string_view what) { return endsWith(what, " oxidation states"); });
 }
 
 // ---- Conversion tables -------------------------------------------------------------------------

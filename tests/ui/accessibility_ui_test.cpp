@@ -48,8 +48,12 @@ TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCapti
     ChildWindow* util = open("Util");
     type(util->textBox("Text1"), "255");
     const std::pair<const char*, const char*> rows[] = {
-        {"Label11", "Sine"},        {"Label13", "Cosine"},         {"Label14", "Tangent"},
-        {"Label12", "ArcTangent"},  {"Label17", "Hexadecimal"},    {"Label18", "Absolute Value"},
+        {"Label11", "Sine, the number taken in radians"},
+        {"Label13", "Cosine, the number taken in radians"},
+        {"Label14", "Tangent, the number taken in radians"},
+        {"Label12", "ArcTangent, an angle in radians"},
+        {"Label17", "Hexadecimal"},
+        {"Label18", "Absolute Value"},
         {"Label2", "Rounded Decimal"},
     };
     for (auto [label, description] : rows) {

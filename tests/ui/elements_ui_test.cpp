@@ -360,11 +360,13 @@ TEST_F(PeriodicTable, CorrectedValuesReachTheCardAndTheScreenReader) {
     };
     const Case cases[] = {
         {"H", {"Density: 0.0000899"}},
+        {"He", {"Melting Point(Celcius): -272.2 degrees at 26 atm"}},
         {"F", {"Element Name: Fluorine "}},
         {"P", {"Element Name: Phosphorus"}},
         {"S", {"Boiling Point(Celcius): 444.7 degrees"}},
         {"Sc", {"Neutrons: 24"}},
         {"V", {"Neutrons: 28"}},
+        {"Mn", {"Valance Number: 7,6,4,2,3"}},
         {"Co", {"Neutrons: 32"}},
         {"As", {"Density: 5.73"}},
         {"Y", {"Atomic Weight: 88.9059", "Neutrons: 50"}},

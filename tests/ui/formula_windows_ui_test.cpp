@@ -250,7 +250,7 @@ const std::vector<FormulaRun> kPriceRuns{
       {"Enter Time Value (years)", "Interest"}},
      {{"Principal", "1000"}, {"Interest Rate", "5"}, {"Time", "2"}},
      "100",
-     "Principal * Interest Rate * Time"},
+     "Principal * Interest Rate / 100 * Time"},
     // After the interest: row 3 is blanked.
     {"Command1",
      {"2000", "5"},
@@ -261,7 +261,7 @@ const std::vector<FormulaRun> kPriceRuns{
     {"Command2",
      {"80", "25"},
      {{"Enter Price Value", "Markup"}, {"Enter Markup Rate (percent)", "Markup"}},
-     {{"Price", "80"}, {"Markup", "25"}, {}},
+     {{"Price", "80"}, {"Markup Rate", "25"}, {}},
      "20",
      "Price * Markup Rate / 100"},
     {"Command3",
@@ -275,10 +275,10 @@ const std::vector<FormulaRun> kPriceRuns{
      {{"Enter Price Value", "Tax"}, {"Enter Tax Rate (percent)", "Tax"}},
      {{"Price", "20"}, {"Tax Rate", "8"}, {}},
      "1.6",
-     "Price * Tax Rate"},
+     "Price * Tax Rate / 100"},
     {"Command6",
      {"50", "10"},
-     {{"Enter Price Value", "Discount"}, {"Enter Discount Rate", "Discount"}},
+     {{"Enter Price Value", "Discount"}, {"Enter Discount Rate (percent)", "Discount"}},
      {{"Price", "50"}, {"Discount Rate", "10"}, {}},
      "5",
      "Price * Discount Rate / 100"},
@@ -303,7 +303,7 @@ const std::vector<FormulaRun> kPriceRuns{
       {"Enter Time Value (years)", "Interest"}},
      {{"Principal", "0"}, {"Interest Rate", "0"}, {"Time", "0"}},
      "0",
-     "Principal * Interest Rate * Time"},
+     "Principal * Interest Rate / 100 * Time"},
     {"Command1",
      {"2.50 sold", "1,5"},
      {{"Enter Amount Sold", "Commission"}, {"Enter Commission Rate (percent)", "Commission"}},
@@ -315,7 +315,7 @@ const std::vector<FormulaRun> kPriceRuns{
      {{"Enter Price Value", "Tax"}, {"Enter Tax Rate (percent)", "Tax"}},
      {{"Price", "1E+200"}, {"Tax Rate", "1E+200"}, {}},
      "Overflow",
-     "Price * Tax Rate"},
+     "Price * Tax Rate / 100"},
 };
 
 // Circle Angles/Arcs
@@ -399,11 +399,11 @@ const std::vector<FormulaRun> kScientificRuns{
      "Difference from Accepted Value / Accepted Value * 100"},
     {"Command7",
      {"3", "5"},
-     {{"Enter Difference between Foci", "Ellipse Eccentricity"},
+     {{"Enter Distance between Foci", "Ellipse Eccentricity"},
       {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
-     {{"Difference between Foci", "3"}, {"Length of Major Axis", "5"}, {}, {}},
+     {{"Distance between Foci", "3"}, {"Length of Major Axis", "5"}, {}, {}},
      "0.6",
-     "Difference between Foci / Length of Major Axis"},
+     "Distance between Foci / Length of Major Axis"},
     {"Command8",
      {"6", "3"},
      {{"Enter Change in Field Value", "Gradient"}, {"Enter Change in Distance Value", "Gradient"}},
@@ -457,11 +457,11 @@ const std::vector<FormulaRun> kScientificRuns{
      "Difference from Accepted Value / Accepted Value * 100"},
     {"Command7",
      {"3", "zero"},
-     {{"Enter Difference between Foci", "Ellipse Eccentricity"},
+     {{"Enter Distance between Foci", "Ellipse Eccentricity"},
       {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
-     {{"Difference between Foci", "3"}, {"Length of Major Axis", "0"}, {}, {}},
+     {{"Distance between Foci", "3"}, {"Length of Major Axis", "0"}, {}, {}},
      "Division by zero",
-     "Difference between Foci / Length of Major Axis"},
+     "Distance between Foci / Length of Major Axis"},
     {"Command9",
      {std::nullopt, std::nullopt},
      {{"Enter Change in Field Value", "Rate of Change"}, {"Enter Change in Time Value", "Rate of Change"}},
@@ -664,10 +664,10 @@ const FormulaWindow kWindows[] = {
                     {"Command6"}},
         .formulas = kPriceRuns,
         .before = {"Command4", {"1000", "5", "2"}},
-        .beforeText = "Principal * Interest Rate * Time",
+        .beforeText = "Principal * Interest Rate / 100 * Time",
         .next = {"Command6",
                  {"50", "10"},
-                 {{"Enter Price Value", "Discount"}, {"Enter Discount Rate", "Discount"}},
+                 {{"Enter Price Value", "Discount"}, {"Enter Discount Rate (percent)", "Discount"}},
                  {{"Price", "50"}, {"Discount Rate", "10"}, {}},
                  "5",
                  "Price * Discount Rate / 100"},
@@ -675,12 +675,12 @@ const FormulaWindow kWindows[] = {
         .saved = {{"Command4", {"1000", "5", "2"}},
                   {},
                   "Principal  1000  Formula:\r\n"
-                  "Interest Rate  5  Principal * Interest Rate * Time\r\n"
+                  "Interest Rate  5  Principal * Interest Rate / 100 * Time\r\n"
                   "Time  2  Answer:\r\n"
                   "100\r\n"},
         .printed = {{"Command5", {"20", "8"}},
                     3,
-                    {"Price  20  Formula:", "Tax Rate  8  Price * Tax Rate", "    Answer:", "1.6"}},
+                    {"Price  20  Formula:", "Tax Rate  8  Price * Tax Rate / 100", "    Answer:", "1.6"}},
     },
     {
         .form = "Circl",
@@ -743,17 +743,19 @@ const FormulaWindow kWindows[] = {
                  "5",
                  "Distance/Time"},
         .savedEmpty = "    Formula:\r\n    \r\nAnswer:\r\n\r\n",
-        // Rows 3 and 4 are not exported: the height of the potential energy stays on the screen.
+        // The third input on a line of its own, before "Answer:".
         .saved = {{"Command5", {"2", "9.8", "10"}},
                   {{"Label14", "Height"}, {"Label18", "10"}},
                   "Mass  2  Formula:\r\n"
                   "Gravity  9.8  Mass * Gravity * Height\r\n"
+                  "Height  10\r\n"
                   "Answer:\r\n"
                   "196\r\n"},
         .printed = {{"Command12", {"2", "10", "4.18"}},
                     3,
                     {"Mass  2  Formula:",
-                     "Change in Temperature  10  Mass * Change in Temperature * Specific Heat", "Answer:", "83.6"}},
+                     "Change in Temperature  10  Mass * Change in Temperature * Specific Heat", "Specific Heat  4.18",
+                     "Answer:", "83.6"}},
     },
     {
         .form = "Sine",
@@ -949,6 +951,25 @@ TEST_P(FormulaWindowTest, AFailedLinePrintSaysWhy) {
     EXPECT_EQ(script.messages[0].title, QString(GetParam().caption).trimmed());
     EXPECT_EQ(script.messages[0].text, "The results were not printed: The printer reported an error.");
     EXPECT_NE(find(GetParam().form), nullptr);
+}
+
+// A third input is saved while the panel shows one: a formula of two inputs after one of three
+// writes its four lines, and a cancelled third input (shown as 0) is saved as 0.
+TEST_F(UiTest, ScientificSavesTheThirdInputOnlyWhileOneIsShown) {
+    ChildWindow* w = open("SciForm");
+    script.inputs = {"2", "10", std::nullopt};
+    clickTarget(w, "Command12");
+    EXPECT_EQ(saveAs(w, "heat.txt"), QByteArray("Mass  2  Formula:\r\n"
+                                                 "Change in Temperature  10  Mass * Change in Temperature * Specific Heat\r\n"
+                                                 "Specific Heat  0\r\n"
+                                                 "Answer:\r\n"
+                                                 "0\r\n"));
+    script.inputs = {"100", "20"};
+    clickTarget(w, "Command1");
+    EXPECT_EQ(saveAs(w, "velocity.txt"), QByteArray("Distance  100  Formula:\r\n"
+                                                     "Time  20  Distance/Time\r\n"
+                                                     "Answer:\r\n"
+                                                     "5\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWindowTest, ::testing::ValuesIn(kWindows),

@@ -396,12 +396,20 @@ TEST_F(SaveAs, WritesTheConvertersLinesWithCrLf) {
     type(util->textBox("Text1"), "255");
     const QByteArray bytes = saveAs(util);
     const QList<QByteArray> lines = bytes.split('\n');
-    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(lines.size(), 9);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(lines[4], "Hexadecimal:  FF\r");
-    EXPECT_EQ(lines[5], "Absolute Value:  255\r");
-    EXPECT_EQ(lines[6], "Rounded Decimal:  255\r");
-    EXPECT_EQ(lines[0], ("Sine:  " + util->label("Label11")->text() + "\r").toLatin1());
+    EXPECT_EQ(lines[0], "Number:  255\r");  // the number the results belong to
+    EXPECT_EQ(lines[5], "Hexadecimal:  FF\r");
+    EXPECT_EQ(lines[6], "Absolute Value:  255\r");
+    EXPECT_EQ(lines[7], "Rounded Decimal:  255\r");
+    EXPECT_EQ(lines[1], ("Sine:  " + util->label("Label11")->text() + "\r").toLatin1());
+}
+
+// The number is saved as typed, not as read.
+TEST_F(SaveAs, WritesTheConvertersNumberAsTyped) {
+    ChildWindow* util = open("Util");
+    type(util->textBox("Text1"), "12abc");
+    EXPECT_TRUE(saveAs(util).startsWith("Number:  12abc\r\nSine:  -0.536572918000435\r\n"));
 }
 
 TEST_F(SaveAs, AnEmptyWindowWritesCaptionsAndGaps) {

@@ -214,7 +214,9 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
             for (const QString& text : kLongTexts) {
                 w->setCaption(c.name, text);
                 expectWhole(w, QString("%1 in %2.%3").arg(text, t.form, toQString(c.name)));
-                EXPECT_EQ(w->label(c.name)->toolTip(), text) << t.form << '.' << c.name;
+                // The whole text, followed by the label's note where it has one.
+                const QString tip = w->label(c.name)->toolTip();
+                EXPECT_TRUE(tip == text || tip.startsWith(text + " (")) << t.form << '.' << c.name << ": " << tip.toStdString();
                 EXPECT_EQ(w->label(c.name)->text(), text) << t.form << '.' << c.name;
             }
         }

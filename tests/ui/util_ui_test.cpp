@@ -56,6 +56,30 @@ TEST_F(NumericConverterTest, EveryKeystrokeShowsAllSevenResults) {
     }
 }
 
+// The angles are radians: the four trigonometric results say so where a user looks for more,
+// in their tooltips and descriptions, while their captions stay as they are.
+TEST_F(NumericConverterTest, TheAngleResultsSayTheyAreRadians) {
+    const struct {
+        const char* value;
+        const char* caption;
+        const char* captionText;
+        const char* note;
+    } angles[] = {
+        {"Label11", "Label3", "Sine:", "the number taken in radians"},
+        {"Label13", "Label5", "Cosine:", "the number taken in radians"},
+        {"Label14", "Label6", "Tangent:", "the number taken in radians"},
+        {"Label12", "Label8", "ArcTangent:", "an angle in radians"},
+    };
+    for (const auto& a : angles) EXPECT_EQ(w->label(a.value)->toolTip(), a.note) << a.value;  // nothing typed
+    type(w->textBox("Text1"), "30");
+    for (const auto& a : angles) {
+        EXPECT_EQ(w->caption(a.caption), a.captionText);
+        EXPECT_EQ(w->label(a.value)->toolTip(), w->caption(a.value) + " (" + a.note + ")") << a.value;
+    }
+    EXPECT_EQ(w->label("Label11")->toolTip(), "-0.988031624092862 (the number taken in radians)");
+    EXPECT_EQ(w->label("Label17")->toolTip(), "1E");  // the other results show their text alone
+}
+
 TEST_F(NumericConverterTest, StartsEmptyWithTheFocusInTheTextBox) {
     EXPECT_EQ(QApplication::focusWidget(), w->textBox("Text1"));
     for (const char* l : {"Label11", "Label13", "Label14", "Label12", "Label17", "Label18", "Label2", "Label19"})

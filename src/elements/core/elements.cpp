@@ -14,7 +14,7 @@ namespace {
 // of 12 and the melting point of 57.
 constexpr std::array<Element, kElementCount> kElements{{
     {"Hydrogen", "H", "1.00794", "1", "0.0000899", "-259.1 degrees", "-252.9 degrees", "1", "1", "0", "1"},
-    {"Helium", "He", "4.0026", "2", ".0001785", "-272.2 degrees", "-268.9 degrees", "None", "2", "2", "2"},
+    {"Helium", "He", "4.0026", "2", ".0001785", "-272.2 degrees at 26 atm", "-268.9 degrees", "None", "2", "2", "2"},
     {"Lithium", "Li", "6.941", "3", "0.534", "180.5 degrees", "1342 degrees", "1", "3", "4", "3"},
     {"Beryllium", "Be", "9.01218", "4", "1.85", "1278 degrees", "2970 degrees", "2", "4", "5", "4"},
     {"Boron", "B", "10.81", "5", "2.34", "2079 degrees", "2550 degrees", "3", "5", "6", "5"},
@@ -37,7 +37,7 @@ constexpr std::array<Element, kElementCount> kElements{{
     {"Titanium", "Ti", "47.88", "22", "4.54", "1660 degrees", "3287 degrees", "4,3", "22", "26", "22"},
     {"Vanadium", "V", "50.9415", "23", "6.11", "1890 degrees", "3380 degrees", "5,4,3,2", "23", "28", "23"},
     {"Chromium", "Cr", "51.996", "24", "7.19", "1857 degrees", "2672 degrees", "6,3,2", "24", "28", "24"},
-    {"Manganese", "Mn", "54.938", "25", "?", "1245 degrees", "2150 degrees", "2", "25", "30", "25"},
+    {"Manganese", "Mn", "54.938", "25", "?", "1245 degrees", "2150 degrees", "7,6,4,2,3", "25", "30", "25"},
     {"Iron", "Fe", "55.847", "26", "7.86", "1535 degrees", "2750 degrees", "2,3", "26", "30", "26"},
     {"Cobalt", "Co", "58.9332", "27", "8.9", "1495 degrees", "2870 degrees", "2,3", "27", "32", "27"},
     {"Nickel", "Ni", "58.69", "28", "8.9", "1453 degrees", "2730 degrees", "2,3", "28", "31", "28"},

@@ -12,6 +12,7 @@ std::string exportLineText(const ExportLine& line, const CaptionOf& caption) {
     const char* pendingGap = "  ";
     std::string_view gap = pendingGap;
     for (const ExportItem& item : line) {
+        if (item.kind == ExportItem::IfShown) continue;
         if (item.kind == ExportItem::Gap) {
             gap = item.text;
             continue;
@@ -25,12 +26,19 @@ std::string exportLineText(const ExportLine& line, const CaptionOf& caption) {
     return out;
 }
 
+bool written(const ExportLine& line, const CaptionOf& caption) {
+    for (const ExportItem& item : line)
+        if (item.kind == ExportItem::IfShown && caption(item.text).empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> exportText(const std::vector<ExportLine>& lines, const CaptionOf& caption) {
     std::vector<std::string> out;
     out.reserve(lines.size());
-    for (const ExportLine& line : lines) out.push_back(exportLineText(line, caption));
+    for (const ExportLine& line : lines)
+        if (written(line, caption)) out.push_back(exportLineText(line, caption));
     return out;
 }
 

@@ -50,11 +50,12 @@ struct LineDef {
 enum class Menus { None, WindowOnly, FileAndWindow };
 enum class PrintStyle { None, Image, Line };
 
-// One item of an export line: a label's caption, a fixed word, or a gap that
-// replaces the usual two spaces between the items on either side of it.
+// One item of an export line: a label's caption, a fixed word, a gap that
+// replaces the usual two spaces between the items on either side of it, or a
+// condition: the line is written only while the named control shows a text.
 struct ExportItem {
-    enum Kind { Label, Word, Gap } kind;
-    std::string text;  // label name, the word itself, or the gap's blanks
+    enum Kind { Label, Word, Gap, IfShown } kind;
+    std::string text;  // label name, the word itself, the gap's blanks, or the control the line needs
 };
 using ExportLine = std::vector<ExportItem>;
 
@@ -62,6 +63,7 @@ using ExportLine = std::vector<ExportItem>;
 inline ExportItem exportLabel(std::string_view name) { return {ExportItem::Label, std::string(name)}; }
 inline ExportItem exportWord(std::string_view word) { return {ExportItem::Word, std::string(word)}; }
 inline ExportItem exportGap(std::string_view blanks) { return {ExportItem::Gap, std::string(blanks)}; }
+inline ExportItem exportIfShown(std::string_view name) { return {ExportItem::IfShown, std::string(name)}; }
 
 // What image print changes while the window's image is printed.
 struct PrintSet {
@@ -75,10 +77,12 @@ struct PrintSet {
 
 // A control and the label that captions it, so that a screen reader tells what the control is:
 // a text box is named after the caption; a value or answer label, named by its own text, is
-// described by its caption (without the colon).
+// described by its caption (without the colon), and by its note where it has one: what a user
+// looks for beyond the caption, added after a comma and shown in the label's tooltip.
 struct CaptionDef {
     std::string control;
     std::string label;
+    std::string note = {};
 };
 
 struct FormDef {

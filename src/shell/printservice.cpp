@@ -43,6 +43,19 @@ std::unique_ptr<Connection> connectTo(const PrintServer& server, int silenceMs, 
     return c;
 }
 
+// Whether the service says anything at all before the connection gives up. An IPP request (a
+// POST) first waits a fixed second for the service's go-ahead before its time limit counts, so a
+// silent service is found out sooner by a question without a body.
+bool heard(Connection& c) {
+    httpClearFields(c.http);
+    if (httpHead(c.http, "/") != 0) return false;
+    http_status_t status;
+    while ((status = httpUpdate(c.http)) == HTTP_STATUS_CONTINUE) {
+    }
+    httpFlush(c.http);
+    return !c.silent && status != HTTP_STATUS_ERROR;
+}
+
 QString withoutFullStop(const char* text) {
     QString s = QString::fromUtf8(text ? text : "").trimmed();
     while (s.endsWith('.')) s.chop(1);
@@ -54,7 +67,7 @@ QString unreachable(int error) {
 }
 
 QString silentFor(int silenceMs) {
-    return QString("The print service did not answer within %1 seconds").arg(silenceMs / 1000);
+    return QString("The print service did not answer within %1 seconds").arg(QString::number(silenceMs / 1000.0));
 }
 
 // The attributes asked of one object (a job or a printer); nothing when the service failed.
@@ -126,6 +139,7 @@ bool printServiceAnswers(const PrintServer& server, int silenceMs) {
     auto c = connectTo(server, silenceMs, error);
     // Refused at once, it answers all the same: that there is no service.
     if (!c) return error != ETIMEDOUT;
+    if (!heard(*c)) return !c->silent;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
     ipp_t* response = cupsDoRequest(c->http, request, "/");
     ippDelete(response);
@@ -136,6 +150,7 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
     int error = 0;
     auto c = connectTo(server, silenceMs, error);
     if (!c) return unreachable(error);
+    if (!heard(*c) && c->silent) return silentFor(silenceMs);
     const QString printer = QString::fromUtf8(job.printer);
 
     cups_option_t* options = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -88,12 +89,17 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     auto* watch = new PaintWatch(splash);
     splash->resize(px(4275), px(2265));
     splash->move(px(2160), px(2205));
+    // The splash is painted first; its icon (handed to the desktop in every size) and the hourglass
+    // pointer (read from the cursor theme) each take a moment, so they follow at once.
+    const QIcon icon = splash->windowIcon();
+    splash->setWindowIcon(QIcon());
     splash->show();
     // The outer width is the client width plus the border the desktop gives the window.
     const int border = splash->frameGeometry().width() - splash->width();
     splash->resize(px(splash->def().width) - border, splash->height());
-    splash->setCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->setWindowIcon(icon);
+    splash->setCursor(Qt::WaitCursor);
 
     if (duringPause) duringPause();
     pause(splash, watch, pauseMs);

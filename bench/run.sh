@@ -76,7 +76,8 @@ row() {  # row <text> <figure> [scale]
   row "Start-up to the painted splash (ms)" startup_splash_ms
   row "Start-up to the painted frame (ms; Calcora's includes its splash pause of $(value calcora startup_pause_ms | cut -d. -f1) ms)" startup_frame_ms
   awk -v c="$(value calcora startup_frame_ms)" -v p="$(value calcora startup_pause_ms)" -v f="$(value floor startup_frame_ms)" \
-    'BEGIN {printf "| Start-up to the painted frame, less the splash pause (ms) | %.2f | %.2f | %.2f |\n", c - p, f, (c - p) / f}'
+    'BEGIN {printf "| Start-up to the painted frame, less the splash pause (ms) | %.2f | %.2f | %.2f |\n",
+      c - p, f, (c - p) / f}'
   row "Resident memory after start-up (MiB)" rss_kib 1024
   for ((i = 0; i < ${#captions[@]}; i += 2)); do row "Open ${captions[i + 1]} (\`${captions[i]}\`) (ms)" "open_${captions[i]}_ms"; done
   row "Keystroke to updated labels, Numeric Converter (ms)" key_util_ms

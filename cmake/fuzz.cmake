@@ -12,7 +12,8 @@ if(CALCORA_FUZZ)
   get_target_property(fuzz_core_sources calcora_core SOURCES)
   add_library(calcora_core_fuzz STATIC ${fuzz_core_sources})
   target_include_directories(calcora_core_fuzz PUBLIC src)
-  target_compile_options(calcora_core_fuzz PRIVATE -fsanitize=fuzzer-no-link ${CALCORA_SANITIZERS} ${CALCORA_EXACT_FLOATS})
+  target_compile_options(calcora_core_fuzz PRIVATE -fsanitize=fuzzer-no-link ${CALCORA_SANITIZERS}
+    ${CALCORA_EXACT_FLOATS})
   foreach(target IN LISTS CALCORA_FUZZ_TARGETS)
     add_executable(fuzz_${target} fuzz/${target}_fuzz.cpp)
     # The properties round and compare doubles as the core does.

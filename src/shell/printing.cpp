@@ -102,7 +102,8 @@ private:
         if (const QString& file = target.file; !file.isEmpty()) {
             const auto failure = writeResultFile(file, pdf);
             if (!failure) return std::nullopt;
-            QString why = QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), failure->reason);
+            QString why =
+                QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), failure->reason);
             if (failure->fileThere)
                 why += failure->fileKept ? "; the file there was left as it was"
                                          : "; the file there could not be put back as it was";

@@ -129,11 +129,13 @@ std::optional<Attributes> ask(Connection& c, ipp_op_t op, const char* uriAttribu
     ipp_t* response = cups().cupsDoRequest(c.http, request, "/");
     if (!response) return std::nullopt;
     Attributes a;
-    if (ipp_attribute_t* s = cups().ippFindAttribute(response, stateName, IPP_TAG_ENUM)) a.state = cups().ippGetInteger(s, 0);
+    if (ipp_attribute_t* s = cups().ippFindAttribute(response, stateName, IPP_TAG_ENUM))
+        a.state = cups().ippGetInteger(s, 0);
     if (ipp_attribute_t* m = cups().ippFindAttribute(response, messageName, IPP_TAG_TEXT))
         a.message = withoutFullStop(cups().ippGetString(m, 0, nullptr));
     if (ipp_attribute_t* r = cups().ippFindAttribute(response, reasonsName, IPP_TAG_KEYWORD))
-        for (int i = 0; i < cups().ippGetCount(r); ++i) a.reasons << QString::fromUtf8(cups().ippGetString(r, i, nullptr));
+        for (int i = 0; i < cups().ippGetCount(r); ++i)
+            a.reasons << QString::fromUtf8(cups().ippGetString(r, i, nullptr));
     const bool ok = cups().ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     cups().ippDelete(response);
     if (!ok) return std::nullopt;
@@ -160,14 +162,16 @@ QString reasonText(const Attributes& a) {
 // default connection, which has no time limit). The job's id, 0 on failure.
 int createJob(Connection& c, const QByteArray& printer, const QByteArray& title, int count, cups_option_t* options) {
     ipp_t* request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
-    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uriOf("printers", printer).constData());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                        uriOf("printers", printer).constData());
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups().cupsUser());
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cups().cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
     cups().cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     ipp_t* response = cups().cupsDoRequest(c.http, request, ("/printers/" + printer).constData());
     int id = 0;
-    if (ipp_attribute_t* a = cups().ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) id = cups().ippGetInteger(a, 0);
+    if (ipp_attribute_t* a = cups().ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+        id = cups().ippGetInteger(a, 0);
     cups().ippDelete(response);
     return cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? id : 0;
 }
@@ -202,7 +206,8 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
 
     cups_option_t* options = nullptr;
     int count = 0;
-    for (const auto& [name, value] : job.options) count = cups().cupsAddOption(name.constData(), value.constData(), count, &options);
+    for (const auto& [name, value] : job.options)
+        count = cups().cupsAddOption(name.constData(), value.constData(), count, &options);
     std::vector<int> ids;
     std::optional<QString> failure;
     for (int n = 0; n < job.jobs && !failure; ++n) {
@@ -215,7 +220,8 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
         if (id > 0) ids.push_back(id);
         if (c->silent) failure = silentFor(silenceMs);
         else if (!sent)
-            failure = QString("The printer \"%1\" did not take the job: %2").arg(printer, withoutFullStop(cups().cupsLastErrorString()));
+            failure = QString("The printer \"%1\" did not take the job: %2")
+                          .arg(printer, withoutFullStop(cups().cupsLastErrorString()));
     }
     cups().cupsFreeOptions(count, options);
     if (failure) {

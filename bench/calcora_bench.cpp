@@ -62,7 +62,7 @@ int startupMode() {
     bench::settle();
     figure("startup_splash_ms", splashPainted);
     figure("startup_frame_ms", framePainted);
-    figure("startup_pause_ms", 500);
+    figure("startup_pause_ms", kSplashPauseMs);
     figure("rss_kib", bench::rssKiB());
     delete frame;
     return 0;

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -90,6 +91,8 @@ int startupMode(int labels) {
     area->addSubWindow(makeChild(labels))->resize(113, 84);
     {
         bench::PaintWatch watch(frame);
+        // As big as Calcora's frame, which fills the screen also where no window manager maximises it.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
         frame->showMaximized();
         delete splash;
         while (!watch.painted) QApplication::processEvents();

@@ -5,6 +5,7 @@
 # with one child of as many labels), measured in one run on a virtual display; then an open/close
 # soak of every window. Writes the table to docs/performance.md.
 #   bench/run.sh [soak cycles (1000)] [start-up runs (5)]
+# BENCH_DISPLAY=N runs the virtual display as :N (else the first free one).
 # Needs the test set-up (scripts/setup.sh test: xvfb and Qt Test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,9 @@ cmake --build "$build_dir" --parallel --target calcora_bench calcora_floor >/dev
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export BUILD="$build_dir" OUT="$out" CYCLES="$cycles" RUNS="$runs"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+display=(-a)
+[[ -n ${BENCH_DISPLAY:-} ]] && display=(-n "$BENCH_DISPLAY")
+xvfb-run "${display[@]}" -s "-screen 0 1920x1080x24" bash -c '
   set -euo pipefail
   for ((i = 0; i < RUNS; ++i)); do
     BENCH_T0=$(date +%s%N) "$BUILD/calcora_bench" startup >>"$OUT/calcora-startup"
@@ -55,7 +58,7 @@ row() {  # row <text> <figure> [scale]
   awk -v t="$1" -v c="$c" -v f="$f" -v s="$scale" 'BEGIN {
     if (c == "") exit
     if (f == "") printf "| %s | %.2f | | |\n", t, c / s
-    else printf "| %s | %.2f | %.2f | %.1f |\n", t, c / s, f / s, (f > 0 ? c / f : 0) }'
+    else printf "| %s | %.2f | %.2f | %.2f |\n", t, c / s, f / s, (f > 0 ? c / f : 0) }'
 }
 
 {
@@ -63,7 +66,8 @@ row() {  # row <text> <figure> [scale]
   echo
   echo "What a Calcora user waits for, measured by \`bench/run.sh\` on a virtual display (Xvfb, no window manager)"
   echo "beside a bare Qt floor program: an MDI frame with one child of as many labels as the Calcora window, doing"
-  echo "the same work (creating and showing the child, setting its labels on a keystroke or a click). Times are"
+  echo "the same work (creating and showing the child, setting its labels on a keystroke or a click; at start-up"
+  echo "a splash of two labels, then its frame filling the screen as Calcora's does). Times are"
   echo "medians, in milliseconds, from the input until the window has been painted; the ratio is Calcora's figure"
   echo "over the floor's. Run of $(date -u +%Y-%m-%d) on $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6)."
   echo
@@ -72,7 +76,8 @@ row() {  # row <text> <figure> [scale]
   row "Start-up to the painted splash (ms)" startup_splash_ms
   row "Start-up to the painted frame (ms; Calcora's includes its splash pause of $(value calcora startup_pause_ms | cut -d. -f1) ms)" startup_frame_ms
   awk -v c="$(value calcora startup_frame_ms)" -v p="$(value calcora startup_pause_ms)" -v f="$(value floor startup_frame_ms)" \
-    'BEGIN {printf "| Start-up to the painted frame, less the splash pause (ms) | %.2f | %.2f | %.1f |\n", c - p, f, (c - p) / f}'
+    'BEGIN {printf "| Start-up to the painted frame, less the splash pause (ms) | %.2f | %.2f | %.2f |\n",
+      c - p, f, (c - p) / f}'
   row "Resident memory after start-up (MiB)" rss_kib 1024
   for ((i = 0; i < ${#captions[@]}; i += 2)); do row "Open ${captions[i + 1]} (\`${captions[i]}\`) (ms)" "open_${captions[i]}_ms"; done
   row "Keystroke to updated labels, Numeric Converter (ms)" key_util_ms

@@ -6,17 +6,16 @@
 # inputs go to build-fuzz/corpus, an input that breaks a property to build-fuzz/findings
 # (FUZZ_BUILD_DIR names another build folder).
 # Prints the executions of each target; fails if any target found something.
-#   scripts/fuzz.sh [seconds] [target...]   targets: numbers numeric chains temperature formulas
+#   scripts/fuzz.sh [seconds] [target...]   targets: those cmake/fuzz.cmake lists (all by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(numbers numeric chains temperature formulas)
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCALCORA_FUZZ=ON >/dev/null
+cmake --preset fuzz -B "$build_dir" >/dev/null
+((${#targets[@]})) || IFS=';' read -r -a targets <"$build_dir/fuzz-targets"
 cmake --build "$build_dir" --parallel "${FUZZ_BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}" >/dev/null
 
 mkdir -p "$build_dir/findings" "$build_dir/logs"

@@ -8,12 +8,11 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build-package}")
 scripts/setup.sh package
 build=$out/build
-# Debian's own compiler and linker flags, all of its hardening included, on top of the project's.
-# Warnings stop a CI build. CALCORA_MAINTAINER="Name <address>" names whoever hands the package on.
+# The preset "package" (Release) with Debian's own compiler and linker flags, all of its hardening
+# included, on top of the project's; warnings stop a CI build (CMakeLists.txt).
+# CALCORA_MAINTAINER="Name <address>" names whoever hands the package on.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-werror=OFF
-[[ ${CI:-} == true ]] && werror=ON
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORA_WERROR=$werror \
+cmake --preset package -B "$build" \
   ${CALCORA_MAINTAINER:+"-DCALCORA_MAINTAINER=$CALCORA_MAINTAINER"} \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null

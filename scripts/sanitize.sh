@@ -8,14 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
-werror=OFF
-[[ ${CI:-} == true ]] && werror=ON  # warnings stop a CI build, as in the normal build
-flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# With the sanitizers GCC reports uninitialised members deep inside the standard library's regex
-# automaton, which are set on every path; the warning is off for this build only.
-warnings="-Wno-maybe-uninitialized"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DCALCORA_WERROR=$werror -DCMAKE_CXX_FLAGS="$flags $warnings -O1" \
-  -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+# The sanitizers and their flags are CMakeLists.txt's (CALCORA_SANITIZE); the build is the preset
+# "sanitize".
+cmake --preset sanitize -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --parallel
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_init_order=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0

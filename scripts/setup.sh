@@ -54,15 +54,12 @@ fi
 
 [[ $need == package ]] && exit 0
 
+# The builds are CMakePresets.json's ("program", "test"); warnings stop a CI build (CMakeLists.txt).
 build_dir=${BUILD_DIR:-build}
 if [[ $need == test ]]; then
-  # Warnings stop a CI build.
-  werror=OFF
-  [[ ${CI:-} == true ]] && werror=ON
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=ON -DCALCORA_BENCHMARKS=ON -DCALCORA_SCREENS=ON -DCALCORA_WERROR=$werror >/dev/null
+  cmake --preset test -B "$build_dir" >/dev/null
   cmake --build "$build_dir" --parallel
 else
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --preset program -B "$build_dir" >/dev/null
   cmake --build "$build_dir" --parallel --target calcora
 fi

@@ -42,7 +42,8 @@ failed=$( { tests core_tests; tests ui_tests; } | xargs -P "$(nproc)" -L 1 bash 
   as_user "$build/$0" --gtest_filter="$1" >"$work/log.$$" 2>&1 || { echo "$0 $1"; cat "$work/log.$$" >&2; }
   rm -f "$work/log.$$"' )
 count=$( { tests core_tests; tests ui_tests; } | wc -l)
-for way in exit close SIGTERM SIGHUP SIGINT nohup; do
+ways=$(tests/program/ends.sh --ways)
+for way in $ways; do
   as_user tests/program/ends.sh "$build/calcora" "$way" >/dev/null 2>"$work/ends.log" ||
     { failed+=$'\n'"Ends.$way"; cat "$work/ends.log" >&2; }
 done
@@ -52,4 +53,4 @@ if [[ -n $failed ]]; then
   echo "$failed" >&2
   exit 1
 fi
-echo "unprivileged: $count tests and the 6 Ends tests passed as $user (uid $(id -u "$user"))"
+echo "unprivileged: $count tests and the $(wc -w <<<"$ways") Ends tests passed as $user (uid $(id -u "$user"))"

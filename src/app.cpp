@@ -92,12 +92,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
-    QApplication::setWindowIcon(calcora::calcoraIcon());          // also on the desktop's own dialogs
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::quitOnEndSignals();
     calcora::Session session;
     calcora::registerAllWindows(session);
     calcora::MainFrame* frame = calcora::startUp(session);
+    // Also on the desktop's own dialogs; set once the splash has been painted, which shows without
+    // an icon until then.
+    QApplication::setWindowIcon(calcora::calcoraIcon());
     // A signal during the splash ends the program before its main loop runs.
     const int code = calcora::endSignal() ? 0 : QApplication::exec();
     delete frame;

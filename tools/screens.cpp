@@ -48,9 +48,7 @@ public:
         return a;
     }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<int> printDialog(QWidget*, const QString&) override { return std::nullopt; }
-    PrintFailure printImage(const QImage&, const QSizeF&, int) override { return QString("no printer"); }
-    PrintFailure printLines(const QStringList&) override { return QString("no printer"); }
+    std::optional<calcora::PrintTarget> printDialog(QWidget*, const QString&) override { return std::nullopt; }
     void message(QWidget*, const QString&, const QString&) override {}
 };
 

@@ -20,7 +20,7 @@ std::optional<QString> CommonDialog::showSave() {
     return name;
 }
 
-std::optional<int> CommonDialog::showPrinter(const QString& jobName) {
+std::optional<PrintTarget> CommonDialog::showPrinter(const QString& jobName) {
     return owner_->session().dialogs().printDialog(owner_, jobName);
 }
 

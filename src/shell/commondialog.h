@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "shell/printing.h"
+
 namespace calcora {
 
 class ChildWindow;
@@ -23,8 +25,8 @@ public:
 
     // The file chosen (remembered for the next time), or nothing on Cancel.
     std::optional<QString> showSave();
-    // The number of copies, or nothing on Cancel; what is printed next is the job `jobName`.
-    std::optional<int> showPrinter(const QString& jobName);
+    // Where the job `jobName` goes (printer or file, copies, page), or nothing on Cancel.
+    std::optional<PrintTarget> showPrinter(const QString& jobName);
 
 private:
     ChildWindow* owner_;

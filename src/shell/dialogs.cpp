@@ -1,29 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt implementation of the modal dialogs, the printer and the failure message. Documents
-// are made in PDF here and sent to the print service, or written to the file chosen, by Calcora
-// itself, so that every failure is known and told.
+// The Qt implementation of the modal dialogs and the failure message. The print dialog chooses
+// the printer, kept while the session lasts, and says where a print goes; the printing service
+// delivers it.
 #include "shell/dialogs.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QThread>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "shell/printservice.h"
-#include "shell/resultfile.h"
 
 namespace calcora {
 namespace {
@@ -45,9 +36,6 @@ QString qtFilter(const QString& filter) {
     return out.join(";;");
 }
 
-// How long the print service may stay silent: when asked whether it answers, and while a job is
-// sent; and how long a job taken is watched for its printer stopping or giving it up.
-constexpr int kAnswerMs = 3000, kSilenceMs = 5000, kWatchMs = 3000;
 // Every side of the paper keeps at least this much free, whatever the printer could print on.
 constexpr double kLeastMarginMm = 15;
 // The CUPS options the print dialog's properties set on the printer (Qt's own key for them).
@@ -82,22 +70,6 @@ std::vector<std::pair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
     return options;
 }
 
-// Runs `work` in a thread of its own while this thread goes on painting the windows; input waits
-// until it is done. Whatever `work` does must end by itself (the print service calls have limits).
-template <typename Work>
-auto awayFromTheWindows(Work work) {
-    std::optional<decltype(work())> result;
-    QEventLoop loop;
-    std::unique_ptr<QThread> thread(QThread::create([&] { result.emplace(work()); }));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
-    QGuiApplication::restoreOverrideCursor();
-    return std::move(*result);
-}
-
 // The print dialog of a print that is always whole: Qt's dialog shows its page range (and page
 // set) whenever CUPS could select pages, whatever the dialog's options say, so they are hidden
 // each time it shows.
@@ -114,6 +86,8 @@ public:
 
 class QtDialogs : public Dialogs {
 public:
+    explicit QtDialogs(Printing& printing) : printing_(printing) {}
+
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def) override {
         QInputDialog dlg(parent);
         dlg.setInputMode(QInputDialog::TextInput);
@@ -137,13 +111,11 @@ public:
         return dlg.selectedFiles().front();
     }
 
-    std::optional<int> printDialog(QWidget* parent, const QString& jobName) override {
+    std::optional<PrintTarget> printDialog(QWidget* parent, const QString& jobName) override {
         // The dialog and the printer ask the print service on this thread, with no time limit:
-        // it is asked first in a thread of its own. Silent, it is left out of the dialog.
-        const PrintServer server = currentPrintServer();
-        const bool answers = awayFromTheWindows([server] { return printServiceAnswers(server, kAnswerMs); });
+        // it is asked first, away from this thread. Silent, it is left out of the dialog.
         std::optional<NoPrintService> without;
-        if (!answers) {
+        if (!printing_.serviceAnswers()) {
             message(parent, parent ? parent->windowTitle().trimmed() : QString(),
                     "The print service does not answer, so no printer can be chosen now. "
                     "Printing to a file is still possible.");
@@ -156,39 +128,17 @@ public:
         dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dlg.exec() != QDialog::Accepted) return std::nullopt;
         keepLeastMargins(p);
-        const int copies = p.copyCount();
+        PrintTarget target;
+        target.copies = std::max(p.copyCount(), 1);
         p.setCopyCount(1);  // the copies are printed one by one
-        return copies < 1 ? 1 : copies;
-    }
-
-    PrintFailure printImage(const QImage& image, const QSizeF& inches, int copies) override {
-        const bool toFile = !printer().outputFileName().isEmpty();
-        const int pages = toFile ? copies : 1;
-        const QByteArray pdf = document([&](QPainter& painter, QPdfWriter& writer) {
-            const double dpi = writer.resolution();
-            for (int page = 0; page < pages; ++page) {
-                if (page > 0) writer.newPage();
-                painter.drawImage(QRectF(0, 0, inches.width() * dpi, inches.height() * dpi), image);
-            }
-        });
-        return deliver(pdf, toFile ? 1 : copies);
-    }
-
-    PrintFailure printLines(const QStringList& lines) override {
-        const QByteArray pdf = document([&](QPainter& painter, QPdfWriter& writer) {
-            const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-            const int step = painter.fontMetrics().lineSpacing();
-            int y = painter.fontMetrics().ascent();
-            for (const QString& line : lines) {
-                if (y > page.height()) {
-                    writer.newPage();
-                    y = painter.fontMetrics().ascent();
-                }
-                painter.drawText(0, y, line);
-                y += step;
-            }
-        });
-        return deliver(pdf, 1);
+        target.file = p.outputFileName();
+        if (target.file.isEmpty()) target.printer = p.printerName();
+        target.jobName = p.docName();
+        target.creator = p.creator();
+        target.layout = p.pageLayout();
+        target.resolution = p.resolution();
+        target.options = jobOptions(p);
+        return target;
     }
 
     void message(QWidget* parent, const QString& title, const QString& text) override {
@@ -203,54 +153,12 @@ private:
         return *printer_;
     }
 
-    // The document in PDF as the printer's page says (size, margins, resolution), named as the job.
-    QByteArray document(const std::function<void(QPainter&, QPdfWriter&)>& draw) {
-        QPrinter& p = printer();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setTitle(p.docName());
-            writer.setCreator(p.creator());
-            writer.setResolution(p.resolution());
-            writer.setPageLayout(p.pageLayout());
-            QPainter painter;
-            if (!painter.begin(&writer)) return {};
-            draw(painter, writer);
-            if (!painter.end()) return {};
-        }
-        return buffer.data();
-    }
-
-    // To the file chosen in the dialog, written whole or not at all, or to the printer as `jobs` jobs.
-    PrintFailure deliver(const QByteArray& pdf, int jobs) {
-        QPrinter& p = printer();
-        if (pdf.isEmpty()) return QString("The document could not be made");
-        if (const QString file = p.outputFileName(); !file.isEmpty()) {
-            const auto failure = writeResultFile(file, pdf);
-            if (!failure) return std::nullopt;
-            QString why = QString("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(file), failure->reason);
-            if (failure->fileThere)
-                why += failure->fileKept ? "; the file there was left as it was"
-                                         : "; the file there could not be put back as it was";
-            return why;
-        }
-        if (p.printerName().isEmpty()) return QString("There is no printer");
-        PrintJob job;
-        job.printer = p.printerName().section('/', 0, 0).toLocal8Bit();  // the queue, not its instance
-        job.title = p.docName().toUtf8();
-        job.options = jobOptions(p);
-        job.pdf = pdf;
-        job.jobs = jobs;
-        const PrintServer server = currentPrintServer();
-        return awayFromTheWindows([&] { return sendPrintJobs(server, job, kSilenceMs, kWatchMs); });
-    }
-
+    Printing& printing_;
     std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace
 
-std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
+std::unique_ptr<Dialogs> makeQtDialogs(Printing& printing) { return std::make_unique<QtDialogs>(printing); }
 
 }  // namespace calcora

@@ -12,6 +12,7 @@
 
 #include "shell/core/exportlines.h"
 #include "shell/dialogs.h"
+#include "shell/printing.h"
 #include "shell/printlook.h"
 #include "shell/resultfile.h"
 #include "shell/session.h"
@@ -129,13 +130,13 @@ void ResultCommands::print() {
     const FormDef& def = window_.def();
     if (def.print == PrintStyle::None) return;
     // The job is named after the window, so that it can be told apart in a shared queue.
-    const auto copies = fileDialog_->showPrinter(QString("Calcora - %1").arg(window_.windowTitle().trimmed()));
-    if (!copies) return;
-    if (def.print == PrintStyle::Image) imagePrint(*copies);
-    else linePrint(*copies);
+    const auto target = fileDialog_->showPrinter(QString("Calcora - %1").arg(window_.windowTitle().trimmed()));
+    if (!target) return;
+    if (def.print == PrintStyle::Image) imagePrint(*target);
+    else linePrint(*target);
 }
 
-void ResultCommands::imagePrint(int copies) {
+void ResultCommands::imagePrint(const PrintTarget& target) {
     QImage image;
     {
         PrintLook look(window_, window_.def().printSet);
@@ -149,14 +150,16 @@ void ResultCommands::imagePrint(int copies) {
     }
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(window_.width() * kTwipsPerPixel / 1440.0, window_.height() * kTwipsPerPixel / 1440.0);
-    if (const auto why = window_.session().dialogs().printImage(image, inches, copies)) tell(QString("The window was not printed: %1.").arg(*why));
+    if (const auto why = window_.session().printing().printImage(target, image, inches))
+        tell(QString("The window was not printed: %1.").arg(*why));
 }
 
-void ResultCommands::linePrint(int copies) {
+void ResultCommands::linePrint(const PrintTarget& target) {
     const QStringList lines = exportLines();
     QStringList document;
-    for (int i = 0; i < copies; ++i) document << lines;
-    if (const auto why = window_.session().dialogs().printLines(document)) tell(QString("The results were not printed: %1.").arg(*why));
+    for (int i = 0; i < target.copies; ++i) document << lines;
+    if (const auto why = window_.session().printing().printLines(target, document))
+        tell(QString("The results were not printed: %1.").arg(*why));
 }
 
 // A failed file or print command says so, titled with the window's caption: a user who took

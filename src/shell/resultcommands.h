@@ -34,8 +34,8 @@ protected:
 private:
     QLabel* resultAt(const QPoint& at) const;
     void showCopyMenu(QLabel* value, const QPoint& globalAt);
-    void imagePrint(int copies);
-    void linePrint(int copies);
+    void imagePrint(const PrintTarget& target);
+    void linePrint(const PrintTarget& target);
     void tell(const QString& text);
 
     ChildWindow& window_;

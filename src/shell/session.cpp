@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session: the registry of child windows by form name with its at-most-one-copy rule and
-// the bringing forward of a window opened again, the dialogs, Exit and the element card.
+// the bringing forward of a window opened again, the dialogs, the printing, Exit and the element card.
 #include "shell/session.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ void bringToFront(ChildWindow* w) {
 
 }  // namespace
 
-Session::Session(Dialogs* dialogs) : givenDialogs_(dialogs) {}
+Session::Session(Dialogs* dialogs, Printing* printing) : givenDialogs_(dialogs), givenPrinting_(printing) {}
 
 Session::~Session() { delete card_.data(); }
 
@@ -85,8 +85,14 @@ void Session::detach(MainFrame* frame) {
 
 Dialogs& Session::dialogs() {
     if (givenDialogs_) return *givenDialogs_;
-    if (!qtDialogs_) qtDialogs_ = makeQtDialogs();
+    if (!qtDialogs_) qtDialogs_ = makeQtDialogs(printing());
     return *qtDialogs_;
+}
+
+Printing& Session::printing() {
+    if (givenPrinting_) return *givenPrinting_;
+    if (!ownPrinting_) ownPrinting_ = makePrinting();
+    return *ownPrinting_;
 }
 
 void Session::exitProgram() {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One run of Calcora: the windows it can open by form name and those open, the frame they open
-// in, the desktop dialogs it asks through, what Exit does, and the element card. The program's
-// entry point makes one; each test makes its own. Windows reach it through their frame.
+// in, the desktop dialogs it asks through, the printing it prints with, what Exit does, and the
+// element card. The program's entry point makes one; each test makes its own. Windows reach it
+// through their frame.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +22,7 @@ namespace calcora {
 
 class Dialogs;
 class MainFrame;
+class Printing;
 
 // Makes a window of the form from the form's table, which the window shares.
 using WindowFactory = std::function<ChildWindow*(std::shared_ptr<const FormDef>)>;
@@ -29,8 +31,9 @@ using TableMaker = std::function<FormDef()>;
 
 class Session {
 public:
-    // Asks through `dialogs` (not owned; a test's), or through the Qt dialogs when it is nullptr.
-    explicit Session(Dialogs* dialogs = nullptr);
+    // Asks through `dialogs` and prints with `printing` (not owned; a test's), or through the Qt
+    // dialogs and the real printing where they are nullptr.
+    explicit Session(Dialogs* dialogs = nullptr, Printing* printing = nullptr);
     ~Session();  // unloads the card if it is still loaded
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -61,6 +64,8 @@ public:
 
     // Every modal interaction with the desktop.
     Dialogs& dialogs();
+    // Where printed documents are delivered (a printer or a file the print dialog chose).
+    Printing& printing();
 
     // Ends the program at once (Exit, closing the frame): the event loop ends, unless a test
     // has given its own handler.
@@ -86,7 +91,9 @@ private:
     std::map<std::string, QPointer<ChildWindow>, std::less<>> open_;
     MainFrame* frame_ = nullptr;
     Dialogs* givenDialogs_;
-    std::unique_ptr<Dialogs> qtDialogs_;  // made on first use
+    Printing* givenPrinting_;
+    std::unique_ptr<Printing> ownPrinting_;  // made on first use; the Qt dialogs ask it
+    std::unique_ptr<Dialogs> qtDialogs_;     // made on first use
     std::function<void()> exitHandler_;
     QPointer<QWidget> card_;
 };

@@ -4,10 +4,13 @@
 #include "shell/splash.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "shell/form.h"
 #include "shell/frame.h"
@@ -32,15 +35,18 @@ FormDef splashForm() {
 }
 
 // Notes when the splash has been painted: under a window manager that is some time
-// after it was shown, once the manager has mapped and exposed it.
+// after it was shown, once the manager has mapped and exposed it. `changed` runs when it has
+// been painted or hidden.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* splash) : QObject(splash) { splash->installEventFilter(this); }
     bool painted = false;
+    std::function<void()> changed;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) painted = true;
+        if ((event->type() == QEvent::Paint || event->type() == QEvent::Hide) && changed) changed();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -48,22 +54,31 @@ protected:
 // A splash that is never exposed (a hidden or unmapped window) holds up the start no longer than this.
 constexpr int kLongestWaitForPaintMs = 5000;
 
-// The pause: the splash's own events (its mapping, exposure and painting) go on being
-// processed, the user's input waits. It lasts at least pauseMs and until the splash has
-// been painted, or until the splash was closed.
-void pause(const QPointer<Form>& splash, const PaintWatch* watch, int pauseMs) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto done = [&] {
-        if (!splash || !splash->isVisible()) return true;  // closed from its title bar
-        if (clock.elapsed() < pauseMs) return false;
-        return watch->painted || clock.elapsed() >= kLongestWaitForPaintMs;
+// The pause: an event loop of its own in which the splash's own events (its mapping, exposure
+// and painting) go on being processed while the user's input waits. It lasts at least pauseMs
+// and until the splash has been painted, or until the splash was closed. It ends after the
+// events already posted (a repaint asked for), as a pause of no length does too.
+void pause(const QPointer<Form>& splash, PaintWatch* watch, int pauseMs) {
+    QEventLoop loop;
+    bool over = false, ending = false;
+    const auto end = [&] {
+        if (ending) return;
+        ending = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     };
-    while (true) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (done()) return;
-        QThread::msleep(2);
-    }
+    const auto check = [&] {
+        if (!splash || !splash->isVisible() || (over && watch->painted)) end();  // or closed from its title bar
+    };
+    watch->changed = check;
+    if (splash) QObject::connect(splash.data(), &QObject::destroyed, &loop, end);
+    QTimer::singleShot(pauseMs, &loop, [&] {
+        over = true;
+        check();
+    });
+    QTimer::singleShot(std::max(pauseMs, kLongestWaitForPaintMs), &loop, end);
+    check();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (splash) watch->changed = nullptr;
 }
 
 }  // namespace
@@ -74,12 +89,17 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     auto* watch = new PaintWatch(splash);
     splash->resize(px(4275), px(2265));
     splash->move(px(2160), px(2205));
+    // The splash is painted first; its icon (handed to the desktop in every size) and the hourglass
+    // pointer (read from the cursor theme) each take a moment, so they follow at once.
+    const QIcon icon = splash->windowIcon();
+    splash->setWindowIcon(QIcon());
     splash->show();
     // The outer width is the client width plus the border the desktop gives the window.
     const int border = splash->frameGeometry().width() - splash->width();
     splash->resize(px(splash->def().width) - border, splash->height());
-    splash->setCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->setWindowIcon(icon);
+    splash->setCursor(Qt::WaitCursor);
 
     if (duringPause) duringPause();
     pause(splash, watch, pauseMs);

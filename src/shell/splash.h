@@ -12,9 +12,12 @@ namespace calcora {
 class MainFrame;
 class Session;
 
+// The splash's pause at start-up.
+constexpr int kSplashPauseMs = 200;
+
 // Runs the start-up sequence and returns the session's frame. The pause lasts pauseMs and until
 // the splash has been painted. duringPause, if given, runs while the splash is showing,
 // before the pause (tests look at the screen then).
-MainFrame* startUp(Session& session, int pauseMs = 500, const std::function<void()>& duringPause = {});
+MainFrame* startUp(Session& session, int pauseMs = kSplashPauseMs, const std::function<void()>& duringPause = {});
 
 }  // namespace calcora

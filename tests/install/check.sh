@@ -95,9 +95,14 @@ package)
     grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for d in fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
+  for d in fonts-liberation2 libcups2 libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
     grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
   done
+  # The print stack (libcups and what it needs: GnuTLS, Kerberos, Avahi ...) is loaded on the first
+  # print, not at start-up: nothing the program is linked with brings it.
+  dpkg-deb -x "$deb" "$tmp/unpacked"
+  linked=$(ldd "$tmp/unpacked/usr/bin/calcora") || fail "ldd: $linked"
+  ! grep -Eq 'libcups|libgnutls' <<<"$linked" || fail "the program is linked with the print stack: $linked"
   # The copyright file carries Calcora's licence and the whole licence of the font compiled into it.
   dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/calcora/copyright >"$tmp/copyright"
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$tmp/copyright" ||

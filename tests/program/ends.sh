@@ -7,7 +7,13 @@
 #   tests/program/ends.sh PROGRAM WAY    WAY: exit (the "Exit" button), close (the window manager
 #                                        closes the frame, Alt+F4), SIGTERM, SIGHUP, SIGINT, nohup
 #                                        (started with SIGHUP ignored: survives it, then SIGTERM)
+#   tests/program/ends.sh --ways         prints the ways, the one list of them (CTest's Ends tests)
 set -euo pipefail
+ways=(exit close SIGTERM SIGHUP SIGINT nohup)
+if [[ ${1:-} == --ways ]]; then
+  echo "${ways[*]}"
+  exit 0
+fi
 program=$1 way=$2
 tmp=$(mktemp -d)
 pids=()

@@ -74,11 +74,11 @@ protected:
             w->label(l)->setPalette(p);
         }
         for (const std::string& l : look.blackLines) w->setLineColor(l, red);
-        script.images.clear();
+        printer.images.clear();
         script.copies.push_back(2);
         w->action("mPrint")->trigger();
-        ASSERT_EQ(script.images.size(), 2u);
-        const QImage& image = script.images[0].image;
+        ASSERT_EQ(printer.images.size(), 2u);
+        const QImage& image = printer.images[0].image;
         const qreal scale = image.devicePixelRatio();
         auto pixels = [&](QWidget* c) {
             const QRect r(c->geometry().topLeft() * scale, c->geometry().size() * scale);

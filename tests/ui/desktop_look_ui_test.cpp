@@ -222,11 +222,11 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
         for (const LineDef& l : w->lines()) expectLineIn(screen, l, text, background);
 
         if (w->def().print == PrintStyle::Image) {
-            script.images.clear();
+            printer.images.clear();
             script.copies.push_back(1);
             w->action("mPrint")->trigger();
-            ASSERT_EQ(script.images.size(), 1u);
-            const QImage& paper = script.images[0].image;
+            ASSERT_EQ(printer.images.size(), 1u);
+            const QImage& paper = printer.images[0].image;
             const qreal scale = paper.devicePixelRatio();
             for (const LineDef& l : w->lines())
                 EXPECT_LT(paper.pixelColor(middle(l) * scale).lightness(), 60) << l.name << " prints black";

@@ -929,22 +929,22 @@ TEST_P(FormulaWindowTest, LinePrintPutsEveryCopyIntoOneDocument) {
     w->action("mPrint")->trigger();
     QStringList document;
     for (int i = 0; i < p.printed.copies; ++i) document << p.printed.lines;
-    ASSERT_EQ(script.documents.size(), 1u);
-    EXPECT_EQ(script.documents[0], document);
-    EXPECT_TRUE(script.images.empty());
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0], document);
+    EXPECT_TRUE(printer.images.empty());
 
     // Cancelled in the print dialog, then with no answer at all: nothing more is printed.
     script.copies = {std::nullopt};
     w->action("mPrint")->trigger();
     w->action("mPrint")->trigger();
-    EXPECT_EQ(script.documents.size(), 1u);
+    EXPECT_EQ(printer.documents.size(), 1u);
     EXPECT_EQ(script.printDialogs, 3);
     EXPECT_TRUE(script.messages.empty());
 }
 
 TEST_P(FormulaWindowTest, AFailedLinePrintSaysWhy) {
     ChildWindow* w = window();
-    script.printerFails = true;
+    printer.fails = true;
     script.copies = {2};
     w->action("mPrint")->trigger();
     ASSERT_EQ(script.messages.size(), 1u);

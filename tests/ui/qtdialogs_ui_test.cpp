@@ -76,7 +76,7 @@ void answer(std::function<void(Dialog*)> answer, const std::function<void()>& co
 
 class QtDialogs : public UiTest {
 protected:
-    QtDialogs() : UiTest(DialogsUsed::Qt) {}  // the real dialogs
+    explicit QtDialogs(PrintLimits limits = {}) : UiTest(DialogsUsed::Qt, limits) {}  // the real dialogs
 };
 
 TEST_F(QtDialogs, InputBoxShowsPromptAndTitleAndReturnsTheText) {
@@ -443,6 +443,7 @@ private:
 // The print path against a print service of the test's own (tests/ui/support/private_cups.h).
 class RealPrinting : public QtDialogs {
 protected:
+    explicit RealPrinting(PrintLimits limits = {}) : QtDialogs(limits) {}
     void SetUp() override {
         QtDialogs::SetUp();
         cups = std::make_unique<PrivateCups>();
@@ -554,9 +555,20 @@ TEST_F(RealPrinting, APrintServiceGoneBeforePrintIsTold) {
         << told.toStdString();
 }
 
+// A print service given a short time to answer before the print dialog, and one given a short
+// time of silence while a job is sent: one that says nothing is found out without a long wait.
+class UnansweringPrintService : public RealPrinting {
+protected:
+    UnansweringPrintService() : RealPrinting({.answerMs = 250}) {}
+};
+class SilencedPrintService : public RealPrinting {
+protected:
+    SilencedPrintService() : RealPrinting({.silenceMs = 250}) {}
+};
+
 // Stopped (SIGSTOP), the print service answers nothing: the window goes on painting, the user
 // is told, and printing to a file still works.
-TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
+TEST_F(UnansweringPrintService, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
     ChildWindow* util = open("Util");
     const QString path = dir.filePath("while-silent.pdf");
     ASSERT_TRUE(cups->pause());
@@ -578,12 +590,12 @@ TEST_F(RealPrinting, APrintServiceThatDoesNotAnswerLeavesPrintToFile) {
 }
 
 // Stopped once the dialog has closed, while the window is drawn for the job.
-TEST_F(RealPrinting, APrintServiceFallingSilentAfterTheDialogIsTold) {
+TEST_F(SilencedPrintService, APrintServiceFallingSilentAfterTheDialogIsTold) {
     ChildWindow* linear = open("Linear");
     QObject::connect(linear, &ChildWindow::imagePrinting, linear, [&] { EXPECT_TRUE(cups->pause()); });
     PaintsUntilAMessage painting(linear);
     const QString told = printOn(linear, "Stopped");
-    EXPECT_EQ(told, "The window was not printed: The print service did not answer within 5 seconds.")
+    EXPECT_EQ(told, "The window was not printed: The print service did not answer within 0.25 seconds.")
         << cups->log().toStdString();
     EXPECT_GT(painting.paints(), 0);
 }

@@ -109,10 +109,10 @@ TEST_F(NumericConverterTest, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
     const QPalette before = w->palette();
     script.copies.push_back(3);
     w->action("mPrint")->trigger();
-    ASSERT_EQ(script.images.size(), 3u);
-    const QImage& image = script.images[0].image;
+    ASSERT_EQ(printer.images.size(), 3u);
+    const QImage& image = printer.images[0].image;
     EXPECT_EQ(image.size() / image.devicePixelRatio(), w->size());
-    EXPECT_DOUBLE_EQ(script.images[0].inches.width(), w->width() * 15 / 1440.0);
+    EXPECT_DOUBLE_EQ(printer.images[0].inches.width(), w->width() * 15 / 1440.0);
     // The print look: white background, no Close button, the typed number as plain text.
     EXPECT_EQ(image.pixelColor(2, image.height() - 3), QColor(Qt::white));
     const QRect closeArea(w->button("Command2")->geometry());
@@ -131,7 +131,7 @@ TEST_F(NumericConverterTest, ImagePrintPrintsEveryCopyAndRestoresTheLook) {
 }
 
 TEST_F(NumericConverterTest, AFailingPrinterStillRestoresTheLook) {
-    script.printerFails = true;
+    printer.fails = true;
     script.copies.push_back(2);
     const QColor background = w->palette().color(QPalette::Window);
     w->results()->print();
@@ -148,7 +148,7 @@ TEST_F(NumericConverterTest, CancelledPrintPrintsNothing) {
     script.copies.push_back(std::nullopt);
     w->results()->print();
     EXPECT_EQ(script.printDialogs, 1);
-    EXPECT_TRUE(script.images.empty());
+    EXPECT_TRUE(printer.images.empty());
 }
 
 TEST_F(NumericConverterTest, CloseButtonClosesTheWindow) {

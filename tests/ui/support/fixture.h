@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the widget tests: a session of their own with every window registered, a fresh frame
-// with the main menu window, scripted dialogs, and helpers that find windows and controls by name.
+// with the main menu window, scripted dialogs and printing, and helpers that find windows and controls by name.
 #pragma once
 
 #include <QApplication>
@@ -30,9 +30,13 @@ public:
 
 class UiTest : public ::testing::Test {
 protected:
-    // The session asks the scripted dialogs, or Qt's own ones.
+    // The session asks the scripted dialogs and prints on the scripted printer, or asks Qt's own
+    // dialogs and prints for real, with these time limits for the print service.
     enum class DialogsUsed { Scripted, Qt };
-    explicit UiTest(DialogsUsed used = DialogsUsed::Scripted) : session(used == DialogsUsed::Scripted ? &script : nullptr) {}
+    explicit UiTest(DialogsUsed used = DialogsUsed::Scripted, PrintLimits limits = {})
+        : realPrinting(used == DialogsUsed::Qt ? makePrinting(limits) : nullptr),
+          session(used == DialogsUsed::Scripted ? &script : nullptr,
+                  used == DialogsUsed::Scripted ? static_cast<Printing*>(&printer) : realPrinting.get()) {}
 
     void SetUp() override {
         registerAllWindows(session);
@@ -87,6 +91,8 @@ protected:
     }
 
     ScriptedDialogs script;
+    ScriptedPrinting printer;
+    std::unique_ptr<Printing> realPrinting;
     Session session;
     MainFrame* frame = nullptr;
     QTemporaryDir dir;

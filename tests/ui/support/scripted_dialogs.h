@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A scripted stand-in for the desktop's modal dialogs: answers come from
-// queues, and every question and every printout is recorded.
+// Scripted stand-ins for the desktop's modal dialogs and for the printing:
+// answers come from queues, and every question and every printout is recorded.
 #pragma once
 
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/dialogs.h"
+#include "shell/printing.h"
 
 namespace calcora::testing {
 
@@ -33,7 +34,6 @@ public:
     std::deque<std::optional<QString>> inputs;     // nullopt = Cancel (the input box returns "")
     std::deque<std::optional<QString>> saveNames;  // nullopt = Cancel
     std::deque<std::optional<int>> copies;         // nullopt = Cancel
-    bool printerFails = false;
     // Runs inside each input box, while it is "showing" (to look at the window then).
     std::function<void()> whileInputShows;
 
@@ -42,8 +42,6 @@ public:
     std::vector<QString> saveFilters, saveOffered;
     int printDialogs = 0;
     std::vector<QString> jobNames;  // one per print dialog
-    std::vector<PrintedImage> images;  // one per printed copy
-    std::vector<QStringList> documents;
     std::vector<Message> messages;
 
     QString inputBox(QWidget*, const QString& prompt, const QString& title, const QString& def) override {
@@ -66,25 +64,40 @@ public:
         saveNames.pop_front();
         return answer;
     }
-    std::optional<int> printDialog(QWidget*, const QString& jobName) override {
+    std::optional<PrintTarget> printDialog(QWidget*, const QString& jobName) override {
         ++printDialogs;
         jobNames.push_back(jobName);
         if (copies.empty()) return std::nullopt;
         auto answer = copies.front();
         copies.pop_front();
-        return answer;
+        if (!answer) return std::nullopt;
+        PrintTarget target;
+        target.copies = *answer;
+        target.jobName = jobName;
+        return target;
     }
-    PrintFailure printImage(const QImage& image, const QSizeF& inches, int copies) override {
-        if (printerFails) return QString("The printer reported an error");
-        for (int i = 0; i < copies; ++i) images.push_back({image, inches});
+    void message(QWidget*, const QString& title, const QString& text) override { messages.push_back({title, text}); }
+};
+
+// A printer that keeps what it is given.
+class ScriptedPrinting : public Printing {
+public:
+    bool fails = false;  // every print fails, as a printer reporting an error
+
+    std::vector<PrintedImage> images;  // one per printed copy
+    std::vector<QStringList> documents;
+
+    bool serviceAnswers() override { return true; }
+    Failure printImage(const PrintTarget& target, const QImage& image, const QSizeF& inches) override {
+        if (fails) return QString("The printer reported an error");
+        for (int i = 0; i < target.copies; ++i) images.push_back({image, inches});
         return std::nullopt;
     }
-    PrintFailure printLines(const QStringList& lines) override {
-        if (printerFails) return QString("The printer reported an error");
+    Failure printLines(const PrintTarget&, const QStringList& lines) override {
+        if (fails) return QString("The printer reported an error");
         documents.push_back(lines);
         return std::nullopt;
     }
-    void message(QWidget*, const QString& title, const QString& text) override { messages.push_back({title, text}); }
 };
 
 }  // namespace calcora::testing

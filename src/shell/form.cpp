@@ -434,12 +434,10 @@ void Form::setWindowLineColor(const QColor& color) {
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
     QWidget* w = control(name);
-    if (auto* option = qobject_cast<QRadioButton*>(w)) {
-        // An option's click is its becoming selected: by mouse, by the arrow keys or by code.
-        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on) handler();
-        });
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // Also an option's click is a click (the mouse, or click()), not its becoming selected:
+        // an option selected by the arrow keys or by code is not clicked, and a click on an
+        // option selected already is one.
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
         ClickTarget* target = ClickTarget::of(w);

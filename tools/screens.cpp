@@ -8,7 +8,8 @@
 //       name | what it shows | step | step ...
 //     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
 //     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
-//     box); the step "splash" takes the picture of the splash instead. Lines starting with # are notes.
+//     box); the step "zoom=200" sets the program's zoom (each picture starts at 100); the step
+//     "splash" takes the picture of the splash instead. Lines starting with # are notes.
 //     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
 //     desktop's palette, style or scale, which scripts/screenshot.sh sets up); without a look, only
 //     the lines without one.
@@ -86,6 +87,10 @@ void click(QWidget* w) {
 void run(calcora::Session& session, AnsweringDialogs& answering, const QString& step) {
     QStringList words = step.split(' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) return;
+    if (words[0].startsWith("zoom=")) {  // the program's zoom, in per cent
+        session.setZoom(words[0].mid(5).toInt());
+        return settle(100);
+    }
     const QStringList target = words.takeFirst().split(':');
     calcora::ChildWindow* w = session.openWindow(target[0].toStdString());
     if (!w) {
@@ -145,6 +150,7 @@ void picture(calcora::Session& session, AnsweringDialogs& answering, const QStri
     settle(700);
     windowsOnScreen(frame).save(file);
     delete frame;
+    session.setZoom(100);
     settle(100);
 }
 

@@ -5,9 +5,11 @@
 #include "elements/n.h"
 
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "elements/core/elements.h"
 #include "shell/session.h"
@@ -58,15 +60,43 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()) {
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
+    Form::setZoom(session.zoom());
     placeOuter();
     onClick("Command1", [&session] { resetCard(session); });
+    // The zoom's keys work on the card too; it has no menu to show them.
+    const std::pair<QKeySequence, void (Session::*)()> zoomKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &Session::zoomOut}, {QKeySequence(Qt::CTRL | Qt::Key_0), &Session::zoomReset}};
+    for (const auto& [keys, change] : zoomKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [&session, change] { (session.*change)(); });
+}
+
+void ElementCard::setZoom(int percent) {
+    const int from = zoom();
+    if (percent == from) return;
+    zooming_ = true;
+    Form::setZoom(percent);
+    if (!placed_) {
+        placeOuter();
+    } else {
+        // The outer size is rescaled; the window manager's frame round it stays as it is.
+        const QRect outer = frameGeometry(), client = geometry();
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                             outer.bottom() - client.bottom());
+        const QRect place = rezoomed(this, outer, from, percent);
+        move(place.topLeft());
+        resize(place.width() - frame.left() - frame.right(), place.height() - frame.top() - frame.bottom());
+    }
+    zooming_ = false;
+    keepWhatShows();
+    update();
 }
 
 void ElementCard::placeOuter() {
     // The place and size are those of the whole window, frame and title bar included.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(px(kLeft), px(kTop));
-    resize(px(def().width) - frame.left() - frame.right(), px(def().height) - frame.top() - frame.bottom());
+    move(pixels(kLeft), pixels(kTop));
+    resize(pixels(def().width) - frame.left() - frame.right(), pixels(def().height) - frame.top() - frame.bottom());
     placed_ = !frame.isNull();
 }
 
@@ -117,6 +147,7 @@ void ElementCard::describe() { setAccessibleDescription(lastPrinted().join('\n')
 
 // A card made smaller loses the lines below its new edge, as a surface printed on would.
 void ElementCard::keepWhatShows() {
+    if (zooming_) return;  // the lines and the card grow or shrink together
     const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
     if (gone == printed_.end()) return;
     printed_.erase(gone, printed_.end());

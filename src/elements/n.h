@@ -30,6 +30,9 @@ public:
     // Lines printed since the card was loaded: where the print position stands.
     int printPosition() const { return position_; }
 
+    // At a zoom, the card's place and outer size are rescaled with its text, and it keeps its lines.
+    void setZoom(int percent) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +53,7 @@ private:
     int position_ = 0;
     int lastStart_ = 0;  // the print position before the last printing
     bool placed_ = false;
+    bool zooming_ = false;
 };
 
 // The session's card while it is loaded (hidden or visible), else nullptr.

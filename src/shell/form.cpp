@@ -9,13 +9,17 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "shell/core/pixellines.h"
 #include "shell/clicktarget.h"
@@ -26,6 +30,33 @@
 namespace calcora {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+
+int px(int twips, int zoomPercent) {
+    if (zoomPercent == 100) return px(twips);
+    return static_cast<int>(std::lround(px(twips) * zoomPercent / 100.0));
+}
+
+QRect rezoomed(QObject* window, const QRect& current, int from, int to) {
+    QRectF base = window->property("unzoomedPlace").toRectF();
+    if (base.isNull() || window->property("zoomedPlace").toRect() != current)
+        base = QRectF(current.x() * 100.0 / from, current.y() * 100.0 / from, current.width() * 100.0 / from,
+                      current.height() * 100.0 / from);
+    const auto at = [to](double v) { return static_cast<int>(std::lround(v * to / 100.0)); };
+    const QRect place(at(base.x()), at(base.y()), at(base.width()), at(base.height()));
+    window->setProperty("unzoomedPlace", base);
+    window->setProperty("zoomedPlace", place);
+    return place;
+}
+
+int zoomOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* form = qobject_cast<const Form*>(w)) return form->zoom();
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            if (const auto* form = qobject_cast<const Form*>(sub->widget())) return form->zoom();
+        if (w->isWindow()) break;
+    }
+    return 100;
+}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -158,10 +189,12 @@ private:
     bool wrap_;
 };
 
-// The option buttons' style: the desktop's own, with an indicator no taller than the rows
-// the options stand in (240 twips apart: 16 pixels, one kept clear above and below) and
-// centred on the caption, which follows it at the style's spacing. Some styles (Adwaita)
-// draw a 22-pixel indicator that would overlap the rows above and below.
+// The controls' style: the desktop's own, with an indicator no taller than the rows the
+// options stand in (240 twips apart: 16 pixels, one kept clear above and below) and centred
+// on the caption, which follows it at the style's spacing. Some styles (Adwaita) draw a
+// 22-pixel indicator that would overlap the rows above and below. At a zoom, every metric
+// is scaled, and every boundary and indicator drawn as the style draws it at its own size on
+// a screen scaled by the zoom: lines as much wider as the text is larger.
 class OptionStyle : public QProxyStyle {
 public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
@@ -178,16 +211,19 @@ public:
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const double zoom = scaleOf(widget);
+        if (zoom != 1) size = static_cast<int>(std::lround(size * zoom));
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return std::min(size, kIndicatorRoom);
+            return std::min(size, indicatorRoom(zoom));
         return size;
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
         QRect rect = QProxyStyle::subElementRect(element, option, widget);
-        if (element == SE_RadioButtonIndicator && (rect.height() > kIndicatorRoom || rect.width() > kIndicatorRoom)) {
-            const int side = std::min({kIndicatorRoom, rect.width(), rect.height()});
+        const int room = indicatorRoom(scaleOf(widget));
+        if (element == SE_RadioButtonIndicator && (rect.height() > room || rect.width() > room)) {
+            const int side = std::min({room, rect.width(), rect.height()});
             return {rect.left(), option->rect.top() + (option->rect.height() - side) / 2, side, side};
         }
         if (element == SE_RadioButtonContents) {
@@ -198,34 +234,58 @@ public:
     }
 
     // An indicator the style draws larger than the room, whatever room it is given (Adwaita
-    // lays it out itself), is drawn at its own size and scaled down round its own centre.
+    // lays it out itself), is drawn at its own size and scaled down round its own centre. At a
+    // zoom, a primitive is drawn at its size before the zoom onto a picture as much finer.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        const double zoom = inside_ ? 1 : scaleOf(widget);
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const QRect own = option->rect;
-        if (element != PE_IndicatorRadioButton || !button || (own.width() <= kIndicatorRoom && own.height() <= kIndicatorRoom))
-            return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        const qreal scale = std::max<qreal>(1, painter->deviceTransform().m11());
-        QImage image(own.size() * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
+        const int room = indicatorRoom(zoom);
+        const bool tooLarge = element == PE_IndicatorRadioButton && button && (own.width() > room || own.height() > room);
+        if (!tooLarge && zoom == 1) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        std::unique_ptr<QStyleOption> atOwnSize = copied(option);
+        if (!atOwnSize) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QSize size(std::max(1, static_cast<int>(std::lround(own.width() / zoom))),
+                         std::max(1, static_cast<int>(std::lround(own.height() / zoom))));
+        atOwnSize->rect = QRect(QPoint(0, 0), size);
+        const qreal device = std::max<qreal>(1, painter->deviceTransform().m11());
+        QImage image((QSizeF(size) * device * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(device * zoom);
         image.fill(Qt::transparent);
-        QStyleOptionButton atOwnSize(*button);
-        atOwnSize.rect = QRect(QPoint(0, 0), own.size());
         QPainter onImage(&image);
-        QProxyStyle::drawPrimitive(element, &atOwnSize, &onImage, widget);
+        ++inside_;
+        QProxyStyle::drawPrimitive(element, atOwnSize.get(), &onImage, widget);
+        --inside_;
         onImage.end();
-        // The picture, the style's margin round its indicator included, is one row pitch high.
-        const qreal side = kRowPitch;
-        const QRectF room(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        QRectF room_(own);
+        if (tooLarge) {
+            // The picture, the style's margin round its indicator included, is one row pitch high.
+            const qreal side = kRowPitch * zoom;
+            room_ = QRectF(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        } else {
+            room_.setSize(QSizeF(size) * zoom);
+        }
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawImage(room, image);
+        painter->drawImage(room_, image);
         painter->restore();
     }
 
 private:
     static constexpr int kRowPitch = 240 / kTwipsPerPixel;
-    static constexpr int kIndicatorRoom = kRowPitch - 2;
+    static int indicatorRoom(double zoom) { return static_cast<int>(std::lround((kRowPitch - 2) * zoom)); }
+    static double scaleOf(const QWidget* widget) { return widget ? zoomOf(widget) / 100.0 : 1; }
+    // A copy of the options of the kinds the controls' primitives take, to be drawn elsewhere.
+    static std::unique_ptr<QStyleOption> copied(const QStyleOption* option) {
+        if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return std::make_unique<QStyleOptionButton>(*o);
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) return std::make_unique<QStyleOptionFrame>(*o);
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return std::make_unique<QStyleOptionFocusRect>(*o);
+        if (option->type == QStyleOption::SO_Default) return std::make_unique<QStyleOption>(*option);
+        return nullptr;
+    }
+
+    mutable int inside_ = 0;  // drawing at the own size: a primitive drawing another one
 };
 
 // An option button that answers a click anywhere in its rectangle, not only on its text.
@@ -251,7 +311,7 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         QRect ring = rect();
-        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 2);
+        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + px(30, zoomOf(this)));
         paintOwnFocusRing(this, ring);
     }
 };
@@ -268,10 +328,17 @@ protected:
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.
-QFont fontOf(const FontDef& def, const QFont& base) {
+QFont fontOf(const FontDef& def, const QFont& base, int zoom = 100) {
     QFont font = base;
     font.setFamily(formFamily());
-    if (def.points > 0) font.setPointSizeF(def.points);
+    if (def.points > 0) font.setPointSizeF(zoom == 100 ? def.points : def.points * zoom / 100.0);
+    return font;
+}
+
+// The forms' own font, an 8.25-point sans, at a zoom.
+QFont formFontAt(int zoom) {
+    QFont font(formFamily());
+    font.setPointSizeF(zoom == 100 ? kSansSerif825.points : kSansSerif825.points * zoom / 100.0);
     return font;
 }
 
@@ -325,9 +392,7 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
     setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
     // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
-    QFont formFont(formFamily());
-    formFont.setPointSizeF(kSansSerif825.points);
-    setFont(formFont);
+    setFont(formFontAt(100));
     for (const ControlDef& c : def.controls) {
         QWidget* w = makeControl(c, this);
         controls_.emplace(std::string(c.name), w);
@@ -358,6 +423,24 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
         }
     }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form::setZoom(int percent) {
+    if (percent == zoom_ || percent <= 0) return;
+    zoom_ = percent;
+    const QFont formFont = formFontAt(percent);
+    setFont(formFont);
+    for (const ControlDef& c : def_->controls) {
+        QWidget* w = control(c.name);
+        // The options have their style for good; the other controls take it while zoomed.
+        if (!qobject_cast<QRadioButton*>(w)) w->setStyle(percent == 100 ? nullptr : OptionStyle::forApplicationStyle());
+        w->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+        const QFont font = fontOf(c.font, formFont, percent);
+        if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);
+        else w->setFont(font);
+        w->update();
+    }
+    update();
 }
 
 void Form::misnamed(std::string_view what, std::string_view name) const {
@@ -501,10 +584,11 @@ QRect captionRect(const QLabel* label) {
 // Where a line leaves a gap: round every caption the form shows.
 QRegion lineRoom(const QWidget* form) {
     QRegion room(form->rect());
+    const int clear = px(kCaptionClearance * kTwipsPerPixel, zoomOf(form));
     for (const QObject* child : form->children())
         if (const auto* label = qobject_cast<const QLabel*>(child))
             if (const QRect r = captionRect(label); !r.isEmpty())
-                room -= r.adjusted(-kCaptionClearance, -kCaptionClearance, kCaptionClearance, kCaptionClearance);
+                room -= r.adjusted(-clear, -clear, clear, clear);
     return room;
 }
 
@@ -543,12 +627,13 @@ void Form::paintEvent(QPaintEvent* event) {
     if (!def_->lines.empty()) {
         painter.save();
         painter.setClipRegion(lineRoom(this));
+        if (zoom_ != 100) painter.scale(zoom_ / 100.0, zoom_ / 100.0);  // as a scale factor scales them
         for (const LineDef& l : def_->lines) drawGridLine(painter, l, lineColor(l.name));
         painter.restore();
     }
     // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.
     if (QWidget* f = focusWidget(); f && f->hasFocus() && f->parentWidget() == this && ClickTarget::of(f))
-        paintFocusRing(painter, focusRingAround(f->geometry()), f->palette());
+        paintFocusRing(painter, focusRingAround(f->geometry(), zoom_), f->palette(), focusRingWidth(zoom_));
 }
 
 }  // namespace calcora

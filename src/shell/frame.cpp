@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -96,9 +97,11 @@ public:
     explicit ChildFrameStyle(int frameWidth) : frameWidth_(frameWidth) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        // At a zoom, the window's bar and border as much larger as its form.
+        const int zoom = zoomOf(widget);
         switch (metric) {
-        case PM_TitleBarHeight: return kTitleBarHeight;
-        case PM_MdiSubWindowFrameWidth: return frameWidth_;
+        case PM_TitleBarHeight: return px(kTitleBarHeight * kTwipsPerPixel, zoom);
+        case PM_MdiSubWindowFrameWidth: return px(frameWidth_ * kTwipsPerPixel, zoom);
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
@@ -241,7 +244,9 @@ TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget
     const QStyle* style = widget ? widget->style() : QApplication::style();
     caption.rect = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, widget)
                        .adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
-    caption.font = fitFont(titleFont(), caption.text, caption.rect.size(), Qt::AlignCenter);
+    QFont font = titleFont();
+    if (const int zoom = zoomOf(widget); zoom != 100) font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+    caption.font = fitFont(font, caption.text, caption.rect.size(), Qt::AlignCenter);
     return caption;
 }
 
@@ -335,8 +340,8 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
         for (QAction* a : system->actions()) a->setShortcuts({});
 
     // Placement: the frame's cascading default position, then the top edge and the outer size.
-    const int step = kCascadeStep;
-    const QSize outer(px(def.width), px(def.height));
+    const int step = child->pixels(kCascadeStep * kTwipsPerPixel);
+    const QSize outer(child->pixels(def.width), child->pixels(def.height));
     QPoint at(nextSlot_ * step, nextSlot_ * step);
     if (at.x() + outer.width() > area_->width() || at.y() + outer.height() > area_->height()) {
         nextSlot_ = 0;
@@ -356,9 +361,32 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     return sub;
 }
 
+void MainFrame::zoomWindows(int percent) {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();  // a maximised window shown again moves it
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = qobject_cast<ChildWindow*>(sub->widget());
+        if (!child || child->zoom() == percent) continue;
+        const int from = child->zoom();
+        child->setZoom(percent);
+        // The bar and border follow the zoom: the sub-window lays itself out again.
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(sub, &styleChange);
+        const bool maximised = sub->isMaximized(), minimised = sub->isMinimized();
+        if (minimised) continue;  // an icon keeps its place and size
+        if (maximised) sub->showNormal();
+        const QRect place = rezoomed(sub, sub->geometry(), from, percent);
+        if (child->def().fixedBorder) sub->setFixedSize(place.size());
+        sub->setGeometry(place);
+        if (maximised) sub->showMaximized();
+    }
+    if (active) area_->setActiveSubWindow(active);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
 void MainFrame::arrange() {
     QMdiSubWindow* active = area_->activeSubWindow();
-    const int step = kCascadeStep;
+    const int step = px(kCascadeStep * kTwipsPerPixel, session_.zoom());
     int slot = 0;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
         if (sub->isMinimized() || !sub->isVisible()) continue;
@@ -371,17 +399,18 @@ void MainFrame::arrange() {
 }
 
 void MainFrame::listWindows(QMenu* menu) {
-    const QList<QAction*> items = menu->actions();
-    for (qsizetype i = 1; i < items.size(); ++i) {
-        menu->removeAction(items[i]);
-        if (items[i]->parent() == menu) delete items[i];
+    for (QAction* a : menu->actions()) {
+        if (!a->property("listed").toBool()) continue;
+        menu->removeAction(a);
+        if (a->parent() == menu) delete a;
     }
     const QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::CreationOrder);
     if (subs.isEmpty()) return;
-    menu->addSeparator();
+    menu->addSeparator()->setProperty("listed", true);
     int number = 0;
     for (QMdiSubWindow* sub : subs) {
         QAction* a = menu->addAction(QString("&%1 %2").arg(++number).arg(sub->windowTitle()));
+        a->setProperty("listed", true);
         a->setCheckable(true);
         a->setChecked(sub == area_->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { area_->setActiveSubWindow(sub); });

@@ -51,9 +51,12 @@ public:
 
     // Adds a new child window at the frame's next cascading default position.
     QMdiSubWindow* adopt(ChildWindow* child);
+    // Every child window at the zoom: its form, and its place and size (also the restored ones
+    // of a maximised window) rescaled.
+    void zoomWindows(int percent);
     // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
     void arrange();
-    // Refills a Window menu: its first item (Arrange Icons), then one item per open child window.
+    // Refills a Window menu: its own items (Arrange Icons, the zoom), then one item per open child window.
     void listWindows(QMenu* windowMenu);
 
 protected:

@@ -766,12 +766,14 @@ TEST_F(Shell, WindowMenuListsTheOpenWindowsBelowArrangeIcons) {
     QStringList items;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) items << a->text() + (a->isChecked() ? "*" : "");
-    EXPECT_EQ(items, QStringList({"&Arrange Icons", "&1 Main", "&2 Numeric Converter", "&3 Conversions*"}));
-    menu->actions().at(3)->trigger();  // "2 Numeric Converter"
+    EXPECT_EQ(items, QStringList({"&Arrange Icons", "Zoom &In", "Zoom &Out", "&Normal Size", "&1 Main",
+                                  "&2 Numeric Converter", "&3 Conversions*"}));
+    const qsizetype size = menu->actions().size();
+    menu->actions().at(size - 2)->trigger();  // "2 Numeric Converter"
     QApplication::processEvents();
     EXPECT_EQ(frame->area()->activeSubWindow(), util->subWindow());
     emit menu->aboutToShow();  // refilled, not appended to
-    EXPECT_EQ(menu->actions().size(), 5);
+    EXPECT_EQ(menu->actions().size(), size);
 }
 
 TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {

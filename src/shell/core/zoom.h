@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's zoom: the steps it goes through, and the step that matches a desktop
+// font set larger than that desktop's default.
+#pragma once
+
+#include <array>
+
+namespace calcora {
+
+inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};  // per cent
+
+int zoomIn(int percent);   // the next step up; the largest stays
+int zoomOut(int percent);  // the next step down; 100 stays
+// The step nearest to the font's size over the desktop's default size (nearest by ratio;
+// halfway between two steps, the larger): 100 for a font of the default size or smaller.
+int zoomForFont(double points, double defaultPoints);
+
+}  // namespace calcora

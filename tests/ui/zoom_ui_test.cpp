@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Calcora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zoom: its keys and menu items, every form scaled as a scale factor scales it, and
+// every open window put back pixel for pixel at 100 %.
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "elements/n.h"
+#include "shell/core/zoom.h"
+#include "shell/focusring.h"
+#include "support/fixture.h"
+
+namespace calcora::testing {
+namespace {
+
+class Zoom : public UiTest {
+protected:
+    // What a window is on the screen: its place and size, its controls' places, sizes and
+    // fonts, and its picture.
+    struct Look {
+        QRect place;
+        std::vector<std::pair<QRect, qreal>> controls;
+        QImage picture;
+        bool operator==(const Look&) const = default;
+    };
+    static Look lookOf(QWidget* place, Form* form) {
+        Look look{place->frameGeometry(), {}, form->grab().toImage()};
+        for (const ControlDef& c : form->def().controls)
+            look.controls.emplace_back(form->control(c.name)->geometry(), form->control(c.name)->font().pointSizeF());
+        return look;
+    }
+    std::map<std::string, Look> looks() {
+        QApplication::processEvents();
+        std::map<std::string, Look> out;
+        for (QMdiSubWindow* sub : frame->area()->subWindowList())
+            if (auto* w = qobject_cast<ChildWindow*>(sub->widget())) out[w->objectName().toStdString()] = lookOf(sub, w);
+        if (auto* card = loadedCard(session)) out["n"] = lookOf(card, card);
+        return out;
+    }
+    // A key pressed where the focus is, as the user presses it.
+    void press(QKeySequence keys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const QKeyCombination k = keys[0];
+        QTest::keyClick(focus, k.key(), k.keyboardModifiers());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Zoom, TwiceInThenNormalSizePutsEveryWindowBackPixelForPixel) {
+    open("Linear");
+    open("Area");
+    open("Conv1");
+    open("Per");  // opens maximised
+    click(find("Per")->button("Command1"));  // the card, with an element printed on it
+    QApplication::setActiveWindow(frame);
+    find("Per")->button("Command2")->setFocus();
+    const auto before = looks();
+    ASSERT_EQ(before.size(), 6u);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(session.zoom(), 150);
+    const auto zoomed = looks();
+    for (const auto& [name, look] : zoomed) {
+        SCOPED_TRACE(name);
+        const Look& was = before.at(name);
+        if (name != "Per") EXPECT_EQ(look.place.size(), was.place.size() * 1.5);  // Per stays maximised
+        ASSERT_EQ(look.controls.size(), was.controls.size());
+        for (size_t i = 0; i < look.controls.size(); ++i) {
+            const QRect r = was.controls[i].first;
+            EXPECT_EQ(look.controls[i].first, QRect(QPoint(qRound(r.x() * 1.5), qRound(r.y() * 1.5)), r.size() * 1.5));
+            EXPECT_DOUBLE_EQ(look.controls[i].second, was.controls[i].second * 1.5);
+        }
+    }
+    press(QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(session.zoom(), 100);
+    const auto after = looks();
+    for (const auto& [name, look] : after) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(look.place, before.at(name).place);
+        EXPECT_EQ(look.controls, before.at(name).controls);
+        if (look.picture != before.at(name).picture) {
+            QRect diff;
+            for (int y = 0; y < look.picture.height(); ++y)
+                for (int x = 0; x < look.picture.width(); ++x)
+                    if (look.picture.pixel(x, y) != before.at(name).picture.pixel(x, y)) diff |= QRect(x, y, 1, 1);
+            ADD_FAILURE() << "pixels differ in " << diff.x() << "," << diff.y() << " " << diff.width() << "x" << diff.height();
+        }
+    }
+}
+
+TEST_F(Zoom, KeysAndMenuItemsGoThroughTheSteps) {
+    ChildWindow* util = open("Util");
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 125},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 150},
+        {QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus), 175}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 150},
+        {QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus), 125}, {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100},
+    };
+    for (const auto& [k, zoom] : keys) {
+        press(k);
+        EXPECT_EQ(session.zoom(), zoom) << k.toString().toStdString();
+        EXPECT_EQ(util->zoom(), zoom);
+    }
+    for (int step : kZoomSteps) {
+        if (step == 100) continue;
+        util->action("mZoomIn")->trigger();
+        EXPECT_EQ(session.zoom(), step);
+    }
+    util->action("mZoomIn")->trigger();
+    EXPECT_EQ(session.zoom(), 300);  // the last step
+    util->action("mZoomOut")->trigger();
+    EXPECT_EQ(session.zoom(), 250);
+    util->action("mZoomReset")->trigger();
+    EXPECT_EQ(session.zoom(), 100);
+    // On the card, which has no menus, the keys work too.
+    ElementCard* card = loadCard(session);
+    card->show();
+    card->activateWindow();
+    card->button("Command1")->setFocus();
+    press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(session.zoom(), 125);
+    EXPECT_EQ(util->zoom(), 125);
+}
+
+TEST_F(Zoom, AWindowOpenedAtAZoomHasItsSizesScaled) {
+    session.setZoom(200);
+    for (const char* form : {"Linear", "Linear1", "Formum", "Price"}) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        EXPECT_EQ(w->subWindow()->size(), QSize(px(w->def().width) * 2, px(w->def().height) * 2));
+        for (const ControlDef& c : w->def().controls)
+            EXPECT_EQ(w->control(c.name)->geometry(), QRect(px(c.left) * 2, px(c.top) * 2, px(c.width) * 2, px(c.height) * 2))
+                << c.name;
+        // The controls keep the room they were laid out in: the client area holds them all.
+        const QRect client = w->rect();
+        for (const ControlDef& c : w->def().controls)
+            if (c.left + c.width <= w->def().width - 120)
+                EXPECT_TRUE(client.contains(w->control(c.name)->geometry())) << c.name;
+    }
+    // The main menu window comes back to its own size at the zoom.
+    find("Main")->subWindow()->resize(50, 50);
+    session.setZoom(100);
+    session.setZoom(200);
+    frame->area()->setActiveSubWindow(find("Main")->subWindow());
+    EXPECT_EQ(find("Main")->subWindow()->size(), QSize(px(1700) * 2, px(1265) * 2));
+}
+
+// Twice the zoom, twice the text: the digits of a table, a panel's answer.
+TEST_F(Zoom, TextGrowsWithTheZoom) {
+    ChildWindow* linear = open("Linear");
+    const int digits = QFontMetrics(linear->label("Label28")->font()).boundingRect("0123456789").height();
+    session.setZoom(200);
+    const int zoomed = QFontMetrics(linear->label("Label28")->font()).boundingRect("0123456789").height();
+    EXPECT_NEAR(zoomed, 2 * digits, 2);
+    EXPECT_EQ(focusRingWidth(200), 2 * kFocusRingWidth);
+}
+
+}  // namespace
+}  // namespace calcora::testing

@@ -11,6 +11,7 @@
 
 #include "shell/form.h"
 #include "shell/frame.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -72,12 +73,13 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     QPointer<Form> splash = new Form(splashForm());
     splash->setAttribute(Qt::WA_DeleteOnClose);
     auto* watch = new PaintWatch(splash);
-    splash->resize(px(4275), px(2265));
-    splash->move(px(2160), px(2205));
+    splash->setZoom(session.zoom());
+    splash->resize(splash->pixels(4275), splash->pixels(2265));
+    splash->move(splash->pixels(2160), splash->pixels(2205));
     splash->show();
     // The outer width is the client width plus the border the desktop gives the window.
     const int border = splash->frameGeometry().width() - splash->width();
-    splash->resize(px(splash->def().width) - border, splash->height());
+    splash->resize(splash->pixels(splash->def().width) - border, splash->height());
     splash->setCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

@@ -29,5 +29,21 @@ TEST(Zoom, ALargerDesktopFontStartsAtTheNearestStep) {
     for (const Case& c : cases) EXPECT_EQ(zoomForFont(c.points, c.defaultPoints), c.zoom) << c.points << "/" << c.defaultPoints;
 }
 
+TEST(Zoom, EachDesktopHasTheDefaultFontSizeOfItsTheme) {
+    struct Case {
+        const char* theme;
+        const char* desktop;
+        double points;
+    };
+    const Case cases[] = {
+        {"qt6ct", "", 9},         {"qt6ct", "KDE", 9},       {"gtk3", "", 10},         {"gtk3:qt6ct", "", 10},
+        {"kde", "", 10},          {"gnome", "", 11},         {"", "KDE", 10},          {"", "GNOME", 10},
+        {"", "ubuntu:GNOME", 10}, {"", "X-Cinnamon", 10},    {"", "XFCE", 10},         {"", "LXQt", 9},
+        {"", "", 9},              {"xdgdesktopportal", "KDE", 10}, {"QT6CT", "", 9},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktopDefaultPoints(c.theme, c.desktop), c.points) << c.theme << " / " << c.desktop;
+}
+
 }  // namespace
 }  // namespace calcora

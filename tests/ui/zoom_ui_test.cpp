@@ -7,6 +7,7 @@
 
 #include "elements/n.h"
 #include "shell/core/zoom.h"
+#include "shell/desktopzoom.h"
 #include "shell/focusring.h"
 #include "support/fixture.h"
 
@@ -154,6 +155,44 @@ TEST_F(Zoom, TextGrowsWithTheZoom) {
     const int zoomed = QFontMetrics(linear->label("Label28")->font()).boundingRect("0123456789").height();
     EXPECT_NEAR(zoomed, 2 * digits, 2);
     EXPECT_EQ(focusRingWidth(200), 2 * kFocusRingWidth);
+}
+
+// The desktop's general font, as Qt's platform theme hands it over, in points or in pixels.
+TEST(DesktopZoom, ALargerDesktopFontStartsTheZoomAtItsStep) {
+    const auto points = [](double p) {
+        QFont f("Sans Serif");
+        f.setPointSizeF(p);
+        return f;
+    };
+    const auto pixels = [](int p) {
+        QFont f("Sans Serif");
+        f.setPixelSize(p);
+        return f;
+    };
+    EXPECT_EQ(zoomForDesktopFont(points(9), "qt6ct", ""), 100);
+    EXPECT_EQ(zoomForDesktopFont(points(20), "qt6ct", ""), 200);  // digits about twice as high
+    EXPECT_EQ(zoomForDesktopFont(points(14), "qt6ct", ""), 150);
+    EXPECT_EQ(zoomForDesktopFont(points(24), "qt6ct", ""), 250);
+    EXPECT_EQ(zoomForDesktopFont(points(10), "gtk3", ""), 100);
+    EXPECT_EQ(zoomForDesktopFont(points(11), "", "GNOME"), 100);  // GNOME's own Cantarell 11
+    EXPECT_EQ(zoomForDesktopFont(points(18), "", "GNOME"), 175);
+    EXPECT_EQ(zoomForDesktopFont(points(10), "", "KDE"), 100);
+    EXPECT_EQ(zoomForDesktopFont(points(20), "", "KDE"), 200);
+    EXPECT_EQ(zoomForDesktopFont(pixels(12), "", ""), 100);  // 9 points
+    EXPECT_EQ(zoomForDesktopFont(pixels(24), "", ""), 200);  // 18 points
+}
+
+TEST_F(Zoom, TheSessionStartsAtTheZoomItIsGivenForEveryWindow) {
+    delete frame;
+    session.setZoom(200);
+    frame = new MainFrame(session);
+    frame->show();
+    QApplication::processEvents();
+    ChildWindow* main = find("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->zoom(), 200);
+    EXPECT_EQ(main->subWindow()->size(), QSize(px(1700) * 2, px(1265) * 2));
+    EXPECT_EQ(loadCard(session)->zoom(), 200);
 }
 
 }  // namespace

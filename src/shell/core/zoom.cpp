@@ -4,7 +4,10 @@
 #include "shell/core/zoom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace calcora {
 
@@ -28,6 +31,33 @@ int zoomForFont(double points, double defaultPoints) {
     for (int step : kZoomSteps)
         if (std::abs(std::log(double(step)) - wanted) <= std::abs(std::log(double(best)) - wanted)) best = step;
     return best;
+}
+
+namespace {
+
+std::vector<std::string> names(std::string_view list, char separator) {
+    std::vector<std::string> out(1);
+    for (char c : list) {
+        if (c == separator) out.emplace_back();
+        else out.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+}  // namespace
+
+double desktopDefaultPoints(std::string_view platformTheme, std::string_view currentDesktop) {
+    const std::string theme = names(platformTheme, ':').front();
+    if (theme == "qt6ct" || theme == "qt5ct") return 9;
+    if (theme == "gtk3" || theme == "kde") return 10;
+    if (theme == "gnome") return 11;
+    // No theme named (or a portal's, which follows the desktop): the one Qt takes for the desktop.
+    for (const std::string& desktop : names(currentDesktop, ':')) {
+        if (desktop == "kde") return 10;
+        for (const char* gtk : {"gnome", "unity", "x-cinnamon", "mate", "xfce", "lxde", "budgie", "pantheon"})
+            if (desktop == gtk) return 10;  // the GTK theme
+    }
+    return 9;  // Qt's generic theme
 }
 
 }  // namespace calcora

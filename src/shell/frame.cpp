@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -22,6 +23,7 @@
 
 #include "shell/childwindow.h"
 #include "shell/core/titleglyphs.h"
+#include "shell/focusring.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
 #include "shell/mdikeys.h"
@@ -300,6 +302,9 @@ MainFrame::MainFrame(Session& session)
     setWindowIcon(calcoraIcon());
     new KeyStrokes(this);
     area_->setObjectName("area");
+    // A window larger than the frame, or partly outside it, can be scrolled into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Closing a window activates the one that was active before it, as a dialog returns to its table.
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
@@ -307,6 +312,9 @@ MainFrame::MainFrame(Session& session)
     new MdiControlsStyle(menuBar(), frameStyle_.get());
     new MdiKeys(this, area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now) scrollIntoView(now);
+    });
     session_.openWindow("Main");
 }
 
@@ -352,6 +360,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     sub->move(at);
     sub->resize(outer);
     if (def.fixedBorder) sub->setFixedSize(outer);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] { keepWhole(sub); });
 
     emit child->loading();
     if (def.openMaximized) sub->showMaximized();
@@ -382,6 +391,34 @@ void MainFrame::zoomWindows(int percent) {
     }
     if (active) area_->setActiveSubWindow(active);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+// A maximised window keeps at least its own size at the zoom, so that where the frame is smaller
+// it scrolls rather than cutting the window's controls off.
+void MainFrame::keepWhole(QMdiSubWindow* sub) {
+    auto* child = qobject_cast<ChildWindow*>(sub->widget());
+    if (!child || child->def().fixedBorder) return;
+    if (sub->isMaximized()) sub->setMinimumSize(child->pixels(child->def().width), child->pixels(child->def().height));
+    else sub->setMinimumSize(0, 0);
+}
+
+void MainFrame::scrollIntoView(QWidget* control) {
+    QWidget* viewport = area_->viewport();
+    if (!viewport->isAncestorOf(control)) return;
+    // The control with its focus ring round it.
+    const int ring = 1 + focusRingWidth(zoomOf(control));
+    const QRect wanted = QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).adjusted(-ring, -ring, ring, ring);
+    const auto by = [](int from, int to, int low, int high) {
+        if (to > high) return std::min(to - high, from - low);
+        if (from < low) return from - low;
+        return 0;
+    };
+    const QRect view = viewport->rect();
+    // Right or down as far as the far edge needs, never so far that the near edge goes out.
+    const int dx = by(wanted.left(), wanted.right(), view.left(), view.right());
+    const int dy = by(wanted.top(), wanted.bottom(), view.top(), view.bottom());
+    if (dx) area_->horizontalScrollBar()->setValue(area_->horizontalScrollBar()->value() + dx);
+    if (dy) area_->verticalScrollBar()->setValue(area_->verticalScrollBar()->value() + dy);
 }
 
 void MainFrame::arrange() {

@@ -54,6 +54,9 @@ public:
     // Every child window at the zoom: its form, and its place and size (also the restored ones
     // of a maximised window) rescaled.
     void zoomWindows(int percent);
+    // Scrolls the frame so that the control, or as much of it as the frame can show, is in view
+    // (from its top-left corner); keyboard focus moving to a control does it too.
+    void scrollIntoView(QWidget* control);
     // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
     void arrange();
     // Refills a Window menu: its own items (Arrange Icons, the zoom), then one item per open child window.
@@ -64,6 +67,7 @@ protected:
 
 private:
     void showMenusOf(QMdiSubWindow* sub);
+    void keepWhole(QMdiSubWindow* sub);
 
     // The child frames' styles: a slim title bar and border, or none (no control box).
     std::unique_ptr<QStyle> frameStyle_, borderlessStyle_;

@@ -337,6 +337,7 @@ TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
 }
 
 TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
+    frame->resize(1024, 768);  // room for every window where it is moved: no scroll bar comes or goes
     ChildWindow* util = open("Util");
     ChildWindow* conv = open("Conv1");
     ChildWindow* formum = open("Formum");

@@ -4,6 +4,7 @@
 // every open window put back pixel for pixel at 100 %.
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 #include "elements/n.h"
 #include "shell/core/zoom.h"
@@ -193,6 +194,100 @@ TEST_F(Zoom, TheSessionStartsAtTheZoomItIsGivenForEveryWindow) {
     EXPECT_EQ(main->zoom(), 200);
     EXPECT_EQ(main->subWindow()->size(), QSize(px(1700) * 2, px(1265) * 2));
     EXPECT_EQ(loadCard(session)->zoom(), 200);
+}
+
+}  // namespace
+}  // namespace calcora::testing
+
+namespace calcora::testing {
+namespace {
+
+// A frame on a 1366 by 768 screen at 300 %: windows larger than the frame scroll.
+class Reach : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        frame->setGeometry(0, 0, 1366, 768);
+        session.setZoom(300);
+        QApplication::processEvents();
+    }
+    QMdiArea* area() const { return frame->area(); }
+    // Where the control stands in the frame's view, with as much of it as the view can show.
+    bool inView(QWidget* control) const {
+        QWidget* viewport = area()->viewport();
+        const QRect at(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        const QRect view = viewport->rect();
+        const QRect wanted(at.topLeft(), at.size().boundedTo(view.size()));
+        return view.contains(wanted) && control->visibleRegion().boundingRect().contains(QRect(QPoint(0, 0), wanted.size()));
+    }
+    void closeAllButMain() {
+        for (const std::string& form : session.registeredForms())
+            if (form != "Main")
+                if (ChildWindow* w = find(form)) w->closeWindow();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(Reach, EveryControlOfEveryWindowCanBeScrolledIntoView) {
+    for (const std::string& form : session.registeredForms()) {
+        SCOPED_TRACE(form);
+        closeAllButMain();
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr);
+        // The window is shown whole: as large as its own size at the zoom, maximised or not.
+        EXPECT_GE(w->subWindow()->width(), w->pixels(w->def().width));
+        EXPECT_GE(w->subWindow()->height(), w->pixels(w->def().height));
+        int reached = 0;
+        for (const ControlDef& c : w->def().controls) {
+            QWidget* control = w->control(c.name);
+            if (!control->isVisibleTo(w)) continue;
+            frame->scrollIntoView(control);
+            QApplication::processEvents();
+            EXPECT_TRUE(inView(control)) << c.name;
+            ++reached;
+        }
+        EXPECT_GT(reached, 0);
+    }
+}
+
+TEST_F(Reach, TheFocusMovingOutOfViewScrollsItsControlIntoView) {
+    for (const char* form : {"Linear1", "Per", "Area"}) {
+        SCOPED_TRACE(form);
+        closeAllButMain();
+        ChildWindow* w = open(form);
+        std::vector<QWidget*> focusable;
+        for (const ControlDef& c : w->def().controls)
+            if (QWidget* control = w->control(c.name); control->isVisibleTo(w) && control->focusPolicy() & Qt::TabFocus)
+                focusable.push_back(control);
+        ASSERT_FALSE(focusable.empty());
+        bool scrolled = false;
+        // Forward to the last one and back again, as Tab and Shift+Tab go.
+        std::vector<QWidget*> walk(focusable);
+        walk.insert(walk.end(), focusable.rbegin(), focusable.rend());
+        for (QWidget* control : walk) {
+            const int before = area()->verticalScrollBar()->value() + area()->horizontalScrollBar()->value();
+            control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_TRUE(inView(control)) << control->objectName().toStdString();
+            scrolled |= area()->verticalScrollBar()->value() + area()->horizontalScrollBar()->value() != before;
+        }
+        EXPECT_TRUE(scrolled);  // at 300 % each of them is larger than the frame
+    }
+}
+
+TEST_F(Reach, AMaximisedWindowLargerThanTheFrameScrolls) {
+    ChildWindow* per = open("Per");
+    ASSERT_TRUE(per->subWindow()->isMaximized());
+    EXPECT_EQ(per->subWindow()->size(), QSize(px(9720, 300), px(7320, 300)));
+    EXPECT_TRUE(area()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area()->horizontalScrollBar()->isVisible());
+    // Back at 100 % it fills the frame again, without scroll bars.
+    session.setZoom(100);
+    QApplication::processEvents();
+    EXPECT_TRUE(per->subWindow()->isMaximized());
+    EXPECT_EQ(per->subWindow()->size(), area()->viewport()->size());
+    EXPECT_FALSE(area()->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

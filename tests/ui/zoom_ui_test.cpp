@@ -292,3 +292,41 @@ TEST_F(Reach, AMaximisedWindowLargerThanTheFrameScrolls) {
 
 }  // namespace
 }  // namespace calcora::testing
+
+namespace calcora::testing {
+namespace {
+
+// The card, a window of its own, stays within the screen's available area and scrolls there.
+TEST_F(Zoom, TheCardStaysWithinTheScreenAndScrollsToItsClose) {
+    open("Per");
+    click(find("Per")->button("Command62"));  // Kr: a card full of lines
+    ElementCard* card = loadedCard(session);
+    ASSERT_NE(card, nullptr);
+    const QRect place = card->frameGeometry();
+    const QStringList lines = card->printed();
+    const QRect screen = card->screen()->availableGeometry();
+    for (int zoom : kZoomSteps) {
+        SCOPED_TRACE(zoom);
+        session.setZoom(zoom);
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(card->frameGeometry()));
+        EXPECT_EQ(card->printed(), lines);  // the lines grew with the card
+        const QSize wanted(px(4200, zoom), px(4425, zoom));
+        auto* down = card->findChild<QScrollBar*>("vScroll");
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(down->isVisible(), wanted.height() > screen.height());
+        QPushButton* close = card->button("Command1");
+        close->setFocus();
+        QApplication::processEvents();
+        const QRect view(0, 0, down->isVisible() ? down->x() : card->width(), card->height());
+        EXPECT_TRUE(view.contains(close->geometry())) << close->geometry().y() << " " << view.height();
+        card->button("Command1")->clearFocus();
+    }
+    session.setZoom(100);
+    QApplication::processEvents();
+    EXPECT_EQ(card->frameGeometry(), place);
+    EXPECT_FALSE(card->findChild<QScrollBar*>("vScroll")->isVisible());
+}
+
+}  // namespace
+}  // namespace calcora::testing

@@ -5,6 +5,7 @@
 #include "elements/n.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -165,9 +166,14 @@ void ElementCard::wheelEvent(QWheelEvent* event) {
     else Form::wheelEvent(event);
 }
 
-// Close taking the focus out of view scrolls the card to it.
+// Close taking the focus from the keyboard out of view scrolls the card to it (not when the card
+// comes to the front with a new element: then its lines are what the user looks for).
 bool ElementCard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == button("Command1")) {
+    const auto keyboard = [](const QEvent* e) {
+        const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
+        return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason;
+    };
+    if (event->type() == QEvent::FocusIn && watched == button("Command1") && keyboard(event)) {
         const ControlDef& close = def().controls.front();
         const QRect at(pixels(close.left), pixels(close.top), pixels(close.width), pixels(close.height));
         const int ring = 3 * zoom() / 100;

@@ -316,11 +316,13 @@ TEST_F(Zoom, TheCardStaysWithinTheScreenAndScrollsToItsClose) {
         ASSERT_NE(down, nullptr);
         EXPECT_EQ(down->isVisible(), wanted.height() > screen.height());
         QPushButton* close = card->button("Command1");
-        close->setFocus();
+        EXPECT_EQ(down->isVisible() ? down->value() : 0, 0);  // the first lines show
+        close->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QRect view(0, 0, down->isVisible() ? down->x() : card->width(), card->height());
         EXPECT_TRUE(view.contains(close->geometry())) << close->geometry().y() << " " << view.height();
         card->button("Command1")->clearFocus();
+        down->setValue(0);
     }
     session.setZoom(100);
     QApplication::processEvents();

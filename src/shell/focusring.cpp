@@ -44,10 +44,9 @@ void paintOwnFocusRing(QWidget* control, const QRect& outer) {
     paintFocusRing(painter, outer, control->palette(), focusRingWidth(zoomOf(control)));
 }
 
-void paintOwnFocusRing(QWidget* control) {
-    const int in = std::max(1, static_cast<int>(std::lround(zoomOf(control) / 100.0)));
-    paintOwnFocusRing(control, control->rect().adjusted(in, in, -in, -in));
-}
+// Over the control's border: the ring then stands between the window and the control's face,
+// which it has its contrast with, rather than beside a border as dark as itself.
+void paintOwnFocusRing(QWidget* control) { paintOwnFocusRing(control, control->rect()); }
 
 QRect focusRingAround(const QRect& geometry, int zoomPercent) {
     const int out = std::max(1, static_cast<int>(std::lround(zoomPercent / 100.0))) + focusRingWidth(zoomPercent);

@@ -25,8 +25,8 @@ QColor focusRingColor(const QPalette& palette);
 void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, int width = kFocusRingWidth);
 
 // A control that draws its own ring calls this last in its paint event: while it has the
-// focus, the ring lies along the inside of `outer`; by default one pixel inside the control's
-// edge, within the border the style draws.
+// focus, the ring lies along the inside of `outer`; by default along the control's edge, over
+// the border the style draws.
 void paintOwnFocusRing(QWidget* control, const QRect& outer);
 void paintOwnFocusRing(QWidget* control);
 

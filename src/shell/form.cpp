@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 
+#include "shell/core/contrast.h"
 #include "shell/core/pixellines.h"
 #include "shell/clicktarget.h"
 #include "shell/focusring.h"
@@ -168,6 +170,21 @@ protected:
     }
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
+    // The ring lies over the border: a button overlapping its neighbours (the periodic table's)
+    // comes in front of them while it has the focus, so that they cover none of it, and goes
+    // back to its place among them after.
+    void focusInEvent(QFocusEvent* event) override {
+        const QObjectList& siblings = parentWidget()->children();
+        const qsizetype at = siblings.indexOf(this);
+        above_ = nullptr;
+        for (qsizetype i = at + 1; i < siblings.size() && !above_; ++i) above_ = qobject_cast<QWidget*>(siblings[i]);
+        raise();
+        Fitting::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (above_) stackUnder(above_);
+        Fitting::focusOutEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         if (!wrap_) {
             Fitting::paintEvent(event);
@@ -187,14 +204,18 @@ protected:
 
 private:
     bool wrap_;
+    QPointer<QWidget> above_;  // the control in front of it before it took the focus
 };
 
 // The controls' style: the desktop's own, with an indicator no taller than the rows the
 // options stand in (240 twips apart: 16 pixels, one kept clear above and below) and centred
 // on the caption, which follows it at the style's spacing. Some styles (Adwaita) draw a
-// 22-pixel indicator that would overlap the rows above and below. At a zoom, every metric
-// is scaled, and every boundary and indicator drawn as the style draws it at its own size on
-// a screen scaled by the zoom: lines as much wider as the text is larger.
+// 22-pixel indicator that would overlap the rows above and below. Every boundary stands out
+// from both its sides (kBoundaryContrast, whatever the palette): the border of a button or a
+// text box is drawn over the style's in a colour that does, and an option's indicator is drawn
+// here, a circle in that colour round the box colour and, when selected, a dot in the text
+// colour. At a zoom, every metric is scaled, and every boundary drawn as the style draws it at
+// its own size on a screen scaled by the zoom: lines as much wider as the text is larger.
 class OptionStyle : public QProxyStyle {
 public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
@@ -233,19 +254,19 @@ public:
         return rect;
     }
 
-    // An indicator the style draws larger than the room, whatever room it is given (Adwaita
-    // lays it out itself), is drawn at its own size and scaled down round its own centre. At a
-    // zoom, a primitive is drawn at its size before the zoom onto a picture as much finer.
+    // At a zoom, a primitive is drawn at its size before the zoom onto a picture as much finer.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_IndicatorRadioButton) return drawIndicator(option, painter, widget);
         const double zoom = inside_ ? 1 : scaleOf(widget);
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const QRect own = option->rect;
-        const int room = indicatorRoom(zoom);
-        const bool tooLarge = element == PE_IndicatorRadioButton && button && (own.width() > room || own.height() > room);
-        if (!tooLarge && zoom == 1) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const auto drawn = [&](const QStyleOption* o, QPainter* p) {
+            QProxyStyle::drawPrimitive(element, o, p, widget);
+            drawBoundary(element, o, p);
+        };
+        if (zoom == 1) return drawn(option, painter);
         std::unique_ptr<QStyleOption> atOwnSize = copied(option);
-        if (!atOwnSize) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!atOwnSize) return drawn(option, painter);
         const QSize size(std::max(1, static_cast<int>(std::lround(own.width() / zoom))),
                          std::max(1, static_cast<int>(std::lround(own.height() / zoom))));
         atOwnSize->rect = QRect(QPoint(0, 0), size);
@@ -255,24 +276,70 @@ public:
         image.fill(Qt::transparent);
         QPainter onImage(&image);
         ++inside_;
-        QProxyStyle::drawPrimitive(element, atOwnSize.get(), &onImage, widget);
+        drawn(atOwnSize.get(), &onImage);
         --inside_;
         onImage.end();
-        QRectF room_(own);
-        if (tooLarge) {
-            // The picture, the style's margin round its indicator included, is one row pitch high.
-            const qreal side = kRowPitch * zoom;
-            room_ = QRectF(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-        } else {
-            room_.setSize(QSizeF(size) * zoom);
-        }
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawImage(room_, image);
+        painter->drawImage(QRectF(QPointF(own.topLeft()), QSizeF(size) * zoom), image);
         painter->restore();
     }
 
 private:
+    // The colour of a boundary between the window round a control and `inside` it.
+    // A style shades a face (Fusion's buttons are lighter at the top): the boundary stands out from
+    // the lighter shade too.
+    static QColor boundaryOf(const QPalette& palette, const QColor& inside) {
+        const auto rgb = [](const QColor& c) { return Rgb{c.red(), c.green(), c.blue()}; };
+        const Rgb line = boundaryColour(rgb(palette.color(QPalette::Dark)), rgb(palette.color(QPalette::WindowText)),
+                                        {rgb(palette.color(QPalette::Window)), rgb(inside), rgb(inside.lighter(150))});
+        return {line.red, line.green, line.blue};
+    }
+
+    // A button's or text box's border, over the style's, where the style draws it.
+    static void drawBoundary(PrimitiveElement element, const QStyleOption* option, QPainter* painter) {
+        QColor inside;
+        if (element == PE_PanelButtonCommand) {
+            inside = option->palette.color(QPalette::Button);
+        } else if (element == PE_FrameLineEdit || element == PE_PanelLineEdit) {
+            const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            if (element == PE_PanelLineEdit && (!frame || frame->lineWidth <= 0)) return;
+            inside = option->palette.color(QPalette::Base);
+        } else {
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(boundaryOf(option->palette, inside), 1));
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
+
+    // An option's indicator, centred in the room the rows leave it: a circle round the box colour, at
+    // a zoom as much wider, and when selected a dot in the text colour.
+    void drawIndicator(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const double zoom = scaleOf(widget);
+        const QRect own = option->rect;
+        const qreal side = std::min({own.width(), own.height(), indicatorRoom(zoom)});
+        const QRectF box(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        const qreal pen = zoom;
+        const QRectF circle = box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+        const QPalette& palette = option->palette;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(palette.color(QPalette::Base));
+        painter->setPen(QPen(boundaryOf(palette, palette.color(QPalette::Base)), pen));
+        painter->drawEllipse(circle);
+        if (option->state & State_On) {
+            const qreal dot = circle.width() / 2 / 2.2;
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(palette.color(QPalette::Text));
+            painter->drawEllipse(circle.center(), dot, dot);
+        }
+        painter->restore();
+    }
+
     static constexpr int kRowPitch = 240 / kTwipsPerPixel;
     static int indicatorRoom(double zoom) { return static_cast<int>(std::lround((kRowPitch - 2) * zoom)); }
     static double scaleOf(const QWidget* widget) { return widget ? zoomOf(widget) / 100.0 : 1; }
@@ -374,6 +441,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     w->setObjectName(toQString(c.name));
+    if (!qobject_cast<QRadioButton*>(w)) w->setStyle(OptionStyle::forApplicationStyle());  // an option sets it itself
     if (has(c.flags, Flag::Clickable)) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
@@ -432,8 +500,6 @@ void Form::setZoom(int percent) {
     setFont(formFont);
     for (const ControlDef& c : def_->controls) {
         QWidget* w = control(c.name);
-        // The options have their style for good; the other controls take it while zoomed.
-        if (!qobject_cast<QRadioButton*>(w)) w->setStyle(percent == 100 ? nullptr : OptionStyle::forApplicationStyle());
         w->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
         const QFont font = fontOf(c.font, formFont, percent);
         if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);

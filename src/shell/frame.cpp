@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "shell/childwindow.h"
+#include "shell/core/contrast.h"
 #include "shell/core/titleglyphs.h"
 #include "shell/focusring.h"
 #include "shell/icon.h"
@@ -34,6 +35,8 @@ namespace calcora {
 namespace {
 
 constexpr int kTitleBarHeight = 19;
+constexpr int kBarTop = 112;  // the bar's top edge is this much lighter (per cent) than its colour
+constexpr double kCaptionContrast = 4.5;
 constexpr int kFrameWidth = 2;
 
 // The buttons a title bar shows, left to right as the styles lay them out, with their glyphs:
@@ -148,7 +151,7 @@ private:
 
     static void drawTitleBarBackground(QPainter* painter, const QRect& rect, const TitleColors& colors) {
         QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
-        shade.setColorAt(0, colors.bar.lighter(112));
+        shade.setColorAt(0, colors.bar.lighter(kBarTop));
         shade.setColorAt(1, colors.bar);
         painter->fillRect(rect, shade);
     }
@@ -277,6 +280,17 @@ TitleColors titleColors(const QPalette& palette, bool active) {
         colors.bar = QColor::fromRgbF(window.redF() * 0.85f + colors.text.redF() * 0.15f,
                                       window.greenF() * 0.85f + colors.text.greenF() * 0.15f,
                                       window.blueF() * 0.85f + colors.text.blueF() * 0.15f);
+    }
+    // The caption keeps 4.5:1 with its bar, also with the bar's lighter top: the bar is darkened
+    // under a light caption (or lightened under a dark one) as far as that needs.
+    const auto rgb = [](const QColor& c) { return Rgb{c.red(), c.green(), c.blue()}; };
+    const QColor own = colors.bar;
+    for (double wanted = kCaptionContrast; wanted <= 21; wanted += 0.5) {
+        const Rgb bar = captionBar(rgb(own), rgb(colors.text), wanted);
+        colors.bar = QColor(bar.red, bar.green, bar.blue);
+        if (contrastRatio(rgb(colors.text), rgb(colors.bar.lighter(kBarTop))) >= kCaptionContrast &&
+            contrastRatio(rgb(colors.text), bar) >= kCaptionContrast)
+            break;
     }
     // A light caption on a darker bar stands on a shadow darker than the bar; a dark caption needs none.
     if (colors.text.lightness() > colors.bar.lightness()) colors.shadow = colors.bar.darker(170);

@@ -33,7 +33,8 @@ TitleCaption titleCaption(const QMdiSubWindow* sub);  // as the sub-window's bar
 
 // A title bar's colours: the bar, its caption and button glyphs, and the caption's shadow
 // (invalid where there is none). The active bar is the palette's highlight, an inactive one
-// a shade of the window colour.
+// a shade of the window colour, either darkened or lightened where the caption would not have
+// 4.5:1 with it.
 struct TitleColors {
     QColor bar, text, shadow;
 };

@@ -11,8 +11,9 @@
 //     box); the step "zoom=200" sets the program's zoom (each picture starts at 100); the step
 //     "splash" takes the picture of the splash instead. Lines starting with # are notes.
 //     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
-//     desktop's palette, style or scale, which scripts/screenshot.sh sets up); without a look, only
-//     the lines without one.
+//     desktop's palette, style or scale, which scripts/screenshot.sh sets up; "high-contrast" and
+//     "high-contrast-light", white on black and black on white, this program sets itself); without a
+//     look, only the lines without one.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include "shell/dialogs.h"
 #include "shell/frame.h"
 #include "shell/splash.h"
+#include "support/palettes.h"
 #include "shell/session.h"
 
 namespace {
@@ -164,6 +166,9 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {
         const QString look = args.size() >= 5 ? args[4] : QString();
+        // The high-contrast looks: the palettes of the desktops' high-contrast themes.
+        if (look == "high-contrast") QApplication::setPalette(calcora::testing::whiteOnBlackPalette());
+        if (look == "high-contrast-light") QApplication::setPalette(calcora::testing::blackOnWhitePalette());
         QFile file(args[2]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qWarning("cannot read %s", qPrintable(args[2]));

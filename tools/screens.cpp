@@ -8,7 +8,7 @@
 //       name | what it shows | step | step ...
 //     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
 //     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
-//     box); the step "zoom=200" sets the program's zoom (each picture starts at 100); the step
+//     box); the step "zoom=200" sets the program's zoom (each picture starts at the desktop font's); the step
 //     "splash" takes the picture of the splash instead. Lines starting with # are notes.
 //     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
 //     desktop's palette, style or scale, which scripts/screenshot.sh sets up; "high-contrast" and
@@ -33,6 +33,7 @@
 #include "allwindows.h"
 #include "shell/dialogs.h"
 #include "shell/frame.h"
+#include "shell/desktopzoom.h"
 #include "shell/splash.h"
 #include "support/palettes.h"
 #include "shell/session.h"
@@ -152,7 +153,7 @@ void picture(calcora::Session& session, AnsweringDialogs& answering, const QStri
     settle(700);
     windowsOnScreen(frame).save(file);
     delete frame;
-    session.setZoom(100);
+    session.setZoom(calcora::desktopZoom());
     settle(100);
 }
 
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     AnsweringDialogs answering;
     calcora::Session session(&answering);
+    session.setZoom(calcora::desktopZoom());  // as the program starts: at the desktop font's zoom
     calcora::registerAllWindows(session);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {

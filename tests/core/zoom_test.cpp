@@ -36,10 +36,10 @@ TEST(Zoom, EachDesktopHasTheDefaultFontSizeOfItsTheme) {
         double points;
     };
     const Case cases[] = {
-        {"qt6ct", "", 9},         {"qt6ct", "KDE", 9},       {"gtk3", "", 10},         {"gtk3:qt6ct", "", 10},
+        {"qt6ct", "", 12},        {"qt6ct", "KDE", 12},      {"gtk3", "", 10},         {"gtk3:qt6ct", "", 10},
         {"kde", "", 10},          {"gnome", "", 11},         {"", "KDE", 10},          {"", "GNOME", 10},
         {"", "ubuntu:GNOME", 10}, {"", "X-Cinnamon", 10},    {"", "XFCE", 10},         {"", "LXQt", 9},
-        {"", "", 9},              {"xdgdesktopportal", "KDE", 10}, {"QT6CT", "", 9},
+        {"", "", 9},              {"xdgdesktopportal", "KDE", 10}, {"QT6CT", "", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopDefaultPoints(c.theme, c.desktop), c.points) << c.theme << " / " << c.desktop;

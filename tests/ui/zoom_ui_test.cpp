@@ -170,10 +170,13 @@ TEST(DesktopZoom, ALargerDesktopFontStartsTheZoomAtItsStep) {
         f.setPixelSize(p);
         return f;
     };
+    // qt6ct with no font chosen hands on fontconfig's 12 points.
     EXPECT_EQ(zoomForDesktopFont(points(9), "qt6ct", ""), 100);
-    EXPECT_EQ(zoomForDesktopFont(points(20), "qt6ct", ""), 200);  // digits about twice as high
-    EXPECT_EQ(zoomForDesktopFont(points(14), "qt6ct", ""), 150);
-    EXPECT_EQ(zoomForDesktopFont(points(24), "qt6ct", ""), 250);
+    EXPECT_EQ(zoomForDesktopFont(points(12), "qt6ct", ""), 100);
+    EXPECT_EQ(zoomForDesktopFont(points(14), "qt6ct", ""), 125);
+    EXPECT_EQ(zoomForDesktopFont(points(18), "qt6ct", ""), 150);
+    EXPECT_EQ(zoomForDesktopFont(points(20), "qt6ct", ""), 175);
+    EXPECT_EQ(zoomForDesktopFont(points(24), "qt6ct", ""), 200);  // digits twice as high
     EXPECT_EQ(zoomForDesktopFont(points(10), "gtk3", ""), 100);
     EXPECT_EQ(zoomForDesktopFont(points(11), "", "GNOME"), 100);  // GNOME's own Cantarell 11
     EXPECT_EQ(zoomForDesktopFont(points(18), "", "GNOME"), 175);

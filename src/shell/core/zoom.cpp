@@ -48,7 +48,7 @@ std::vector<std::string> names(std::string_view list, char separator) {
 
 double desktopDefaultPoints(std::string_view platformTheme, std::string_view currentDesktop) {
     const std::string theme = names(platformTheme, ':').front();
-    if (theme == "qt6ct" || theme == "qt5ct") return 9;
+    if (theme == "qt6ct" || theme == "qt5ct") return 12;
     if (theme == "gtk3" || theme == "kde") return 10;
     if (theme == "gnome") return 11;
     // No theme named (or a portal's, which follows the desktop): the one Qt takes for the desktop.

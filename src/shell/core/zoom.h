@@ -21,7 +21,8 @@ int zoomForFont(double points, double defaultPoints);
 // theme reports it: that of the theme Qt is told to use (the first of the names in
 // `platformTheme`, QT_QPA_PLATFORMTHEME's form), else that of the theme Qt takes for the
 // desktop it runs on (`currentDesktop`, XDG_CURRENT_DESKTOP's form: names separated by ':').
-// qt6ct and Qt's own generic theme: 9; the GTK theme and KDE: 10; Qt's GNOME theme: 11.
+// qt6ct: 12 (with no font chosen in it, it hands on fontconfig's default size); the GTK theme
+// and KDE: 10; Qt's GNOME theme: 11; Qt's own generic theme: 9.
 double desktopDefaultPoints(std::string_view platformTheme, std::string_view currentDesktop);
 
 }  // namespace calcora

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -216,6 +217,35 @@ private:
     QMdiArea* area_;
 };
 
+// Ctrl and the mouse wheel zoom, a step for each notch, over the frame's windows and over the
+// card: the zoom's keys are on the keyboard, this is their way on the mouse.
+class ZoomWheel : public QObject {
+public:
+    ZoomWheel(MainFrame* frame, Session& session) : QObject(frame), frame_(frame), session_(session) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!(wheel->modifiers() & Qt::ControlModifier) || !widget) return false;
+        QWidget* window = widget->window();
+        if (window != frame_ && window != session_.card()) return false;
+        turned_ += wheel->angleDelta().y();
+        for (; turned_ >= kNotch; turned_ -= kNotch) session_.zoomIn();
+        for (; turned_ <= -kNotch; turned_ += kNotch) session_.zoomOut();
+        return true;
+    }
+
+private:
+    static constexpr int kNotch = 120;  // eighths of a degree: one notch of a wheel
+    MainFrame* frame_;
+    Session& session_;
+    int turned_ = 0;  // the part of a notch a fine wheel has turned so far
+};
+
 // A maximised child window shows its buttons at the end of the frame's menu bar, in a
 // widget of the sub-window's own making: it is given the child frames' style, so that
 // its buttons show the same glyphs as the title bars.
@@ -325,6 +355,7 @@ MainFrame::MainFrame(Session& session)
     menuBar()->setNativeMenuBar(false);
     new MdiControlsStyle(menuBar(), frameStyle_.get());
     new MdiKeys(this, area_);
+    new ZoomWheel(this, session_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) scrollIntoView(now);

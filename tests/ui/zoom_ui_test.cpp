@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "elements/n.h"
 #include "shell/core/zoom.h"
@@ -146,6 +147,31 @@ TEST_F(Zoom, AWindowOpenedAtAZoomHasItsSizesScaled) {
     session.setZoom(200);
     frame->area()->setActiveSubWindow(find("Main")->subWindow());
     EXPECT_EQ(find("Main")->subWindow()->size(), QSize(px(1700) * 2, px(1265) * 2));
+}
+
+// Ctrl and the wheel: a step a notch, up to zoom in, down to zoom out; a fine wheel's parts of a
+// notch add up; without Ctrl the wheel does not zoom.
+TEST_F(Zoom, CtrlAndTheWheelZoomANotchAStep) {
+    ChildWindow* linear = open("Linear");
+    QWidget* over = linear->label("Label28");
+    const auto turn = [over](int eighths, Qt::KeyboardModifiers keys) {
+        const QPoint at(5, 5);
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+        QApplication::processEvents();
+    };
+    turn(120, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 125);
+    turn(240, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 175);
+    turn(60, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 175);  // half a notch
+    turn(60, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 200);  // and the other half
+    turn(-120, Qt::ControlModifier);
+    EXPECT_EQ(session.zoom(), 175);
+    turn(-120, Qt::NoModifier);
+    EXPECT_EQ(session.zoom(), 175);
 }
 
 // Twice the zoom, twice the text: the digits of a table, a panel's answer.

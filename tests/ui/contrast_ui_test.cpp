@@ -35,13 +35,6 @@ double inkContrast(const QImage& image, const QRect& box, Rgb ground) {
     return best;
 }
 
-// The colour most pixels of a row have between two columns: a control's face.
-Rgb commonest(const QImage& image, int y, int from, int to) {
-    std::map<QRgb, int> count;
-    for (int x = std::max(0, from); x <= std::min(to, image.width() - 1); ++x) ++count[image.pixel(x, y)];
-    return rgb(std::ranges::max_element(count, {}, [](const auto& e) { return e.second; })->first);
-}
-
 // Along a line of pixels crossing a boundary, the pixel standing out best from both sides:
 // the least of its two contrasts, at the pixel where that is greatest.
 double boundaryContrast(const QImage& image, QPoint from, QPoint to, Rgb outside, Rgb inside) {

@@ -67,7 +67,9 @@ TEST_F(Zoom, TwiceInThenNormalSizePutsEveryWindowBackPixelForPixel) {
     for (const auto& [name, look] : zoomed) {
         SCOPED_TRACE(name);
         const Look& was = before.at(name);
-        if (name != "Per") EXPECT_EQ(look.place.size(), was.place.size() * 1.5);  // Per stays maximised
+        if (name != "Per") {  // Per stays maximised
+            EXPECT_EQ(look.place.size(), was.place.size() * 1.5);
+        }
         ASSERT_EQ(look.controls.size(), was.controls.size());
         for (size_t i = 0; i < look.controls.size(); ++i) {
             const QRect r = was.controls[i].first;
@@ -96,8 +98,8 @@ TEST_F(Zoom, KeysAndMenuItemsGoThroughTheSteps) {
     ChildWindow* util = open("Util");
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), 125},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 150},
-        {QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus), 175}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 150},
-        {QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus), 125}, {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)), 175}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 150},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)), 125}, {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100},
     };
     for (const auto& [k, zoom] : keys) {
@@ -137,9 +139,11 @@ TEST_F(Zoom, AWindowOpenedAtAZoomHasItsSizesScaled) {
                 << c.name;
         // The controls keep the room they were laid out in: the client area holds them all.
         const QRect client = w->rect();
-        for (const ControlDef& c : w->def().controls)
-            if (c.left + c.width <= w->def().width - 120)
+        for (const ControlDef& c : w->def().controls) {
+            if (c.left + c.width <= w->def().width - 120) {
                 EXPECT_TRUE(client.contains(w->control(c.name)->geometry())) << c.name;
+            }
+        }
     }
     // The main menu window comes back to its own size at the zoom.
     find("Main")->subWindow()->resize(50, 50);

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 #include "shell/core/contrast.h"
 #include "shell/core/pixellines.h"
@@ -265,7 +267,13 @@ public:
             drawBoundary(element, o, p);
         };
         if (zoom == 1) return drawn(option, painter);
-        std::unique_ptr<QStyleOption> atOwnSize = copied(option);
+        OptionCopy copy = copied(option);
+        QStyleOption* atOwnSize = std::visit(
+            [](auto& o) -> QStyleOption* {
+                if constexpr (std::is_same_v<std::decay_t<decltype(o)>, std::monostate>) return nullptr;
+                else return &o;
+            },
+            copy);
         if (!atOwnSize) return drawn(option, painter);
         const QSize size(std::max(1, static_cast<int>(std::lround(own.width() / zoom))),
                          std::max(1, static_cast<int>(std::lround(own.height() / zoom))));
@@ -276,7 +284,7 @@ public:
         image.fill(Qt::transparent);
         QPainter onImage(&image);
         ++inside_;
-        drawn(atOwnSize.get(), &onImage);
+        drawn(atOwnSize, &onImage);
         --inside_;
         onImage.end();
         painter->save();
@@ -344,12 +352,14 @@ private:
     static int indicatorRoom(double zoom) { return static_cast<int>(std::lround((kRowPitch - 2) * zoom)); }
     static double scaleOf(const QWidget* widget) { return widget ? zoomOf(widget) / 100.0 : 1; }
     // A copy of the options of the kinds the controls' primitives take, to be drawn elsewhere.
-    static std::unique_ptr<QStyleOption> copied(const QStyleOption* option) {
-        if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return std::make_unique<QStyleOptionButton>(*o);
-        if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) return std::make_unique<QStyleOptionFrame>(*o);
-        if (const auto* o = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return std::make_unique<QStyleOptionFocusRect>(*o);
-        if (option->type == QStyleOption::SO_Default) return std::make_unique<QStyleOption>(*option);
-        return nullptr;
+    // (By value: the options have no virtual destructor.)
+    using OptionCopy = std::variant<std::monostate, QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect>;
+    static OptionCopy copied(const QStyleOption* option) {
+        if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return *o;
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) return *o;
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return *o;
+        if (option->type == QStyleOption::SO_Default) return *option;
+        return std::monostate();
     }
 
     mutable int inside_ = 0;  // drawing at the own size: a primitive drawing another one

@@ -6,7 +6,8 @@
 #   scripts/screenshot.sh                 the README's picture, docs/screenshot.png
 #   scripts/screenshot.sh gallery         every window after a computation: docs/gallery/*.png and
 #                                         docs/gallery.md, from the steps in scripts/gallery.txt, and
-#                                         a few windows on dark palettes and at 1.5 times the size
+#                                         a few windows at 200 % zoom, on dark palettes, at 1.5 times the
+#                                         size and on high-contrast palettes
 #   scripts/screenshot.sh DIR Form...     one picture per form (or Form+Form, Form:Control) in DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,13 +67,15 @@ elif [[ $1 == gallery ]]; then
     echo "Note: the Adwaita-Dark pictures need adwaita-qt6 (apt-get install -y adwaita-qt6); left out." >&2
   fi
   screen_size=1920x1200 QT_SCALE_FACTOR=1.5 screens --script scripts/gallery.txt docs/gallery 1.5x
+  screens --script scripts/gallery.txt docs/gallery high-contrast
+  screens --script scripts/gallery.txt docs/gallery high-contrast-light
   {
     echo "# Gallery"
     echo
     echo "Every window of Calcora after a computation with the longest values, as a person sees it on a desktop"
     echo "with a window manager (openbox) and DejaVu Sans as the default sans. Made by \`scripts/screenshot.sh gallery\`"
-    echo "from the steps in \`scripts/gallery.txt\`; the last pictures show a few windows on dark palettes and on a"
-    echo "screen scaled 1.5 times."
+    echo "from the steps in \`scripts/gallery.txt\`; the last pictures show a few windows at 200 % zoom, on dark"
+    echo "palettes, on a screen scaled 1.5 times and on high-contrast palettes."
     while IFS='|' read -r name what _; do
       name=$(echo "$name" | sed 's/^ *//; s/ *$//')
       [[ -z $name || $name == \#* ]] && continue

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "allwindows.h"
+#include "shell/desktopzoom.h"
 #include "shell/endsignals.h"
 #include "shell/frame.h"
 #include "shell/icon.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
     calcora::quitOnEndSignals();
     calcora::Session session;
+    session.setZoom(calcora::desktopZoom());  // the forms follow the desktop's font size
     calcora::registerAllWindows(session);
     calcora::MainFrame* frame = calcora::startUp(session);
     // Also on the desktop's own dialogs; set once the splash has been painted, which shows without

@@ -8,10 +8,12 @@
 //       name | what it shows | step | step ...
 //     a step is "Form" (open it or bring it forward), "Form:Control" (click it), "Form:Control a b"
 //     (click it and answer its input boxes with a, then b) or "Form:Text1 text" (type into a text
-//     box); the step "splash" takes the picture of the splash instead. Lines starting with # are notes.
+//     box); the step "zoom=200" sets the program's zoom (each picture starts at the desktop font's); the step
+//     "splash" takes the picture of the splash instead. Lines starting with # are notes.
 //     A line whose first step is "look=<look>" is pictured only when that look is asked for (the
-//     desktop's palette, style or scale, which scripts/screenshot.sh sets up); without a look, only
-//     the lines without one.
+//     desktop's palette, style or scale, which scripts/screenshot.sh sets up; "high-contrast" and
+//     "high-contrast-light", white on black and black on white, this program sets itself); without a
+//     look, only the lines without one.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -31,7 +33,9 @@
 #include "allwindows.h"
 #include "shell/dialogs.h"
 #include "shell/frame.h"
+#include "shell/desktopzoom.h"
 #include "shell/splash.h"
+#include "support/palettes.h"
 #include "shell/session.h"
 
 namespace {
@@ -84,6 +88,10 @@ void click(QWidget* w) {
 void run(calcora::Session& session, AnsweringDialogs& answering, const QString& step) {
     QStringList words = step.split(' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) return;
+    if (words[0].startsWith("zoom=")) {  // the program's zoom, in per cent
+        session.setZoom(words[0].mid(5).toInt());
+        return settle(100);
+    }
     const QStringList target = words.takeFirst().split(':');
     calcora::ChildWindow* w = session.openWindow(target[0].toStdString());
     if (!w) {
@@ -143,6 +151,7 @@ void picture(calcora::Session& session, AnsweringDialogs& answering, const QStri
     settle(700);
     windowsOnScreen(frame).save(file);
     delete frame;
+    session.setZoom(calcora::desktopZoom());
     settle(100);
 }
 
@@ -152,10 +161,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     AnsweringDialogs answering;
     calcora::Session session(&answering);
+    session.setZoom(calcora::desktopZoom());  // as the program starts: at the desktop font's zoom
     calcora::registerAllWindows(session);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == "--script") {
         const QString look = args.size() >= 5 ? args[4] : QString();
+        // The high-contrast looks: the palettes of the desktops' high-contrast themes.
+        if (look == "high-contrast") QApplication::setPalette(calcora::testing::whiteOnBlackPalette());
+        if (look == "high-contrast-light") QApplication::setPalette(calcora::testing::blackOnWhitePalette());
         QFile file(args[2]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qWarning("cannot read %s", qPrintable(args[2]));

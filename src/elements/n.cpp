@@ -4,10 +4,16 @@
 // corner; its Close starts a fresh card, its title bar unloads it.
 #include "elements/n.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "elements/core/elements.h"
 #include "shell/session.h"
@@ -58,16 +64,128 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()) {
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
+    across_ = new QScrollBar(Qt::Horizontal, this);
+    down_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {across_, down_}) {
+        bar->setObjectName(bar == across_ ? "hScroll" : "vScroll");
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { layOutScrolling(); });
+    }
+    button("Command1")->installEventFilter(this);
+    Form::setZoom(session.zoom());
     placeOuter();
     onClick("Command1", [&session] { resetCard(session); });
+    // The zoom's keys work on the card too; it has no menu to show them.
+    const std::pair<QKeySequence, void (Session::*)()> zoomKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &Session::zoomOut}, {QKeySequence(Qt::CTRL | Qt::Key_0), &Session::zoomReset}};
+    for (const auto& [keys, change] : zoomKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [&session, change] { (session.*change)(); });
+}
+
+void ElementCard::setZoom(int percent) {
+    const int from = zoom();
+    if (percent == from) return;
+    zooming_ = true;
+    Form::setZoom(percent);
+    if (!placed_) {
+        placeOuter();
+    } else {
+        // The outer size is rescaled; the window manager's frame round it stays as it is.
+        const QRect outer = frameGeometry(), client = geometry();
+        const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                             outer.bottom() - client.bottom());
+        // Where the screen made the card smaller than its place, it counts from that place.
+        const QRect place = rezoomed(this, outer == shownAt_ ? intended_ : outer, from, percent);
+        placeWithinScreen(place, frame);
+    }
+    zooming_ = false;
+    keepWhatShows();
+    update();
 }
 
 void ElementCard::placeOuter() {
     // The place and size are those of the whole window, frame and title bar included.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(px(kLeft), px(kTop));
-    resize(px(def().width) - frame.left() - frame.right(), px(def().height) - frame.top() - frame.bottom());
+    placeWithinScreen(QRect(pixels(kLeft), pixels(kTop), pixels(def().width), pixels(def().height)), frame);
     placed_ = !frame.isNull();
+}
+
+// The card stays within the screen's available area: moved in where it would stand out, and
+// where it is larger, as large as the area and scrolled.
+void ElementCard::placeWithinScreen(const QRect& outer, const QMargins& frame) {
+    QRect shown = outer;
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (on) {
+        const QRect area = on->availableGeometry();
+        shown.setSize(shown.size().boundedTo(area.size()));
+        if (shown.right() > area.right()) shown.moveRight(area.right());
+        if (shown.bottom() > area.bottom()) shown.moveBottom(area.bottom());
+        if (shown.left() < area.left()) shown.moveLeft(area.left());
+        if (shown.top() < area.top()) shown.moveTop(area.top());
+    }
+    intended_ = outer;
+    shownAt_ = shown;
+    placing_ = true;
+    surface_ = outer.size().shrunkBy(frame);
+    move(shown.topLeft());
+    resize(shown.size().shrunkBy(frame));
+    placing_ = false;
+    layOutScrolling();
+}
+
+QPoint ElementCard::offset() const {
+    return {across_->isVisible() ? across_->value() : 0, down_->isVisible() ? down_->value() : 0};
+}
+
+// The bars where the surface is larger than the card, and Close where the surface has it.
+void ElementCard::layOutScrolling() {
+    const QSize client = size();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = surface_.width() > client.width(), down = surface_.height() > client.height();
+    down = down || (across && surface_.height() > client.height() - extent);  // a bar takes room of the other way
+    across = across || (down && surface_.width() > client.width() - extent);
+    const QSize view(client.width() - (down ? extent : 0), client.height() - (across ? extent : 0));
+    across_->setGeometry(0, view.height(), view.width(), extent);
+    down_->setGeometry(view.width(), 0, extent, view.height());
+    across_->setRange(0, std::max(0, surface_.width() - view.width()));
+    down_->setRange(0, std::max(0, surface_.height() - view.height()));
+    across_->setPageStep(view.width());
+    down_->setPageStep(view.height());
+    across_->setSingleStep(lineHeight());
+    down_->setSingleStep(lineHeight());
+    across_->setVisible(across);
+    down_->setVisible(down);
+    const ControlDef& close = def().controls.front();
+    button("Command1")->move(QPoint(pixels(close.left), pixels(close.top)) - offset());
+    update();
+}
+
+void ElementCard::wheelEvent(QWheelEvent* event) {
+    if (down_->isVisible()) QApplication::sendEvent(down_, event);
+    else Form::wheelEvent(event);
+}
+
+// Close taking the focus from the keyboard out of view scrolls the card to it (not when the card
+// comes to the front with a new element: then its lines are what the user looks for).
+bool ElementCard::eventFilter(QObject* watched, QEvent* event) {
+    const auto keyboard = [](const QEvent* e) {
+        const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
+        return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason;
+    };
+    if (event->type() == QEvent::FocusIn && watched == button("Command1") && keyboard(event)) {
+        const ControlDef& close = def().controls.front();
+        const QRect at(pixels(close.left), pixels(close.top), pixels(close.width), pixels(close.height));
+        const int ring = 3 * zoom() / 100;
+        const QSize view(down_->isVisible() ? down_->x() : width(), across_->isVisible() ? across_->y() : height());
+        // As far as its far edge needs, never so far that its near edge goes out.
+        const auto to = [](int value, int nearEdge, int farEdge, int room) {
+            return std::min(std::max(value, farEdge - room + 1), nearEdge);
+        };
+        if (across_->isVisible()) across_->setValue(to(across_->value(), at.left() - ring, at.right() + ring, view.width()));
+        if (down_->isVisible()) down_->setValue(to(down_->value(), at.top() - ring, at.bottom() + ring, view.height()));
+    }
+    return Form::eventFilter(watched, event);
 }
 
 bool ElementCard::event(QEvent* event) {
@@ -117,6 +235,7 @@ void ElementCard::describe() { setAccessibleDescription(lastPrinted().join('\n')
 
 // A card made smaller loses the lines below its new edge, as a surface printed on would.
 void ElementCard::keepWhatShows() {
+    if (zooming_) return;  // the lines and the card grow or shrink together
     const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
     if (gone == printed_.end()) return;
     printed_.erase(gone, printed_.end());
@@ -124,7 +243,10 @@ void ElementCard::keepWhatShows() {
 }
 
 void ElementCard::resizeEvent(QResizeEvent* event) {
+    // A card the user resizes is a surface of that size, as a card that fits the screen is.
+    if (!placing_) surface_ = size();
     Form::resizeEvent(event);
+    if (!placing_) layOutScrolling();
     keepWhatShows();
 }
 
@@ -133,6 +255,7 @@ void ElementCard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
+    painter.translate(-offset());
     const int ascent = QFontMetrics(font()).ascent(), step = lineHeight();
     for (const Printed& p : printed_) painter.drawText(0, p.line * step + ascent, p.text);
 }

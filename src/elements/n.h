@@ -3,6 +3,7 @@
 // The element card "n": a top-level window of its own that prints an element's lines.
 #pragma once
 
+#include <QScrollBar>
 #include <QStringList>
 #include <vector>
 
@@ -30,10 +31,15 @@ public:
     // Lines printed since the card was loaded: where the print position stands.
     int printPosition() const { return position_; }
 
+    // At a zoom, the card's place and outer size are rescaled with its text, and it keeps its lines.
+    void setZoom(int percent) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Printed {
@@ -41,8 +47,11 @@ private:
         QString text;
     };
     void placeOuter();
+    void placeWithinScreen(const QRect& outer, const QMargins& frame);
+    void layOutScrolling();
+    QPoint offset() const;
     int lineHeight() const;
-    bool shows(int line) const { return line * lineHeight() < height(); }
+    bool shows(int line) const { return line * lineHeight() < surface_.height(); }
     void keepWhatShows();
     void describe();
 
@@ -50,6 +59,14 @@ private:
     int position_ = 0;
     int lastStart_ = 0;  // the print position before the last printing
     bool placed_ = false;
+    bool zooming_ = false;
+    // The card's surface: its client area, or where the screen's available area leaves the card
+    // smaller than its size, the size it would have, scrolled by the bars.
+    QSize surface_;
+    QScrollBar* across_;
+    QScrollBar* down_;
+    bool placing_ = false;
+    QRect intended_, shownAt_;  // the outer place at the zoom, and where it was shown within the screen
 };
 
 // The session's card while it is loaded (hidden or visible), else nullptr.

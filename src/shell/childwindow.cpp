@@ -31,7 +31,21 @@ ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(
         connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [this] {
             if (MainFrame* f = frame()) f->arrange();
         });
-        // Below Arrange Icons: the open child windows, the active one checked.
+        // The zoom of every window, Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0, the keypad's too.
+        window->addSeparator();
+        const auto zoomItem = [this, window](const char* name, const QString& text, QList<QKeySequence> keys,
+                                             void (Session::*change)()) {
+            QAction* a = addItem(window, this, name, text, keys.front());
+            a->setShortcuts(keys);
+            connect(a, &QAction::triggered, this, [this, change] {
+                if (frame()) (session().*change)();
+            });
+        };
+        zoomItem("mZoomIn", "Zoom &In", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                 &Session::zoomIn);
+        zoomItem("mZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Session::zoomOut);
+        zoomItem("mZoomReset", "&Normal Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Session::zoomReset);
+        // Below them: the open child windows, the active one checked.
         connect(window, &QMenu::aboutToShow, this, [this, window] {
             if (MainFrame* f = frame()) f->listWindows(window);
         });

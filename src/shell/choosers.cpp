@@ -92,10 +92,11 @@ FormDef chooserForm(const ChooserDef& def) {
 }
 
 // The keyboard's way through a chooser's options. The arrow keys move to the option above
-// or below, round from the last to the first, and select it as a click does (so that
-// "Pricing/Money" opens); the focus moves first, so that a tool the selection opens keeps
-// the focus it gives itself. Enter or Space opens the focused option's tool as a double
-// click does, on the key's release, so that nothing of the key reaches the tool.
+// or below, round from the last to the first, and select it without opening anything, also
+// "Pricing/Money", which a mouse click opens at once: otherwise arrowing up past it would
+// open it, and the options above it could not be reached. Enter or Space opens the focused
+// option's tool as a double click does, on the key's release, so that nothing of the key
+// reaches the tool.
 class ChooserKeys : public QObject {
 public:
     using QObject::QObject;
@@ -150,7 +151,7 @@ private:
         const auto n = static_cast<std::ptrdiff_t>(options_.size());
         QRadioButton* next = options_[static_cast<size_t>((from + by + n) % n)].option;
         next->setFocus(by < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        next->click();
+        next->setChecked(true);
     }
 
     std::vector<Entry> options_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "shell/focusring.h"
+#include "shell/form.h"
 
 namespace calcora {
 namespace {
@@ -47,7 +48,7 @@ bool isClickKey(const QKeyEvent* key) {
 
 // The ring round the label is drawn by its window.
 void updateRing(QLabel* label) {
-    if (QWidget* window = label->parentWidget()) window->update(focusRingAround(label->geometry()));
+    if (QWidget* window = label->parentWidget()) window->update(focusRingAround(label->geometry(), zoomOf(label)));
 }
 
 }  // namespace

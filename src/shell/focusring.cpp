@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "shell/core/contrast.h"
+#include "shell/form.h"
 
 namespace calcora {
 namespace {
@@ -23,9 +26,11 @@ QColor focusRingColor(const QPalette& palette) {
     return QColor(ring.red, ring.green, ring.blue);
 }
 
-void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette) {
+int focusRingWidth(int zoomPercent) { return std::max(1, static_cast<int>(std::lround(kFocusRingWidth * zoomPercent / 100.0))); }
+
+void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, int width) {
     const QColor color = focusRingColor(palette);
-    const int w = kFocusRingWidth;
+    const int w = width;
     // Four bands rather than a wide pen: whole pixels at every scale, corners included.
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), color);
     painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), color);
@@ -36,13 +41,15 @@ void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palet
 void paintOwnFocusRing(QWidget* control, const QRect& outer) {
     if (!control->hasFocus()) return;
     QPainter painter(control);
-    paintFocusRing(painter, outer, control->palette());
+    paintFocusRing(painter, outer, control->palette(), focusRingWidth(zoomOf(control)));
 }
 
-void paintOwnFocusRing(QWidget* control) { paintOwnFocusRing(control, control->rect().adjusted(1, 1, -1, -1)); }
+// Over the control's border: the ring then stands between the window and the control's face,
+// which it has its contrast with, rather than beside a border as dark as itself.
+void paintOwnFocusRing(QWidget* control) { paintOwnFocusRing(control, control->rect()); }
 
-QRect focusRingAround(const QRect& geometry) {
-    const int out = 1 + kFocusRingWidth;
+QRect focusRingAround(const QRect& geometry, int zoomPercent) {
+    const int out = std::max(1, static_cast<int>(std::lround(zoomPercent / 100.0))) + focusRingWidth(zoomPercent);
     return geometry.adjusted(-out, -out, out, out);
 }
 

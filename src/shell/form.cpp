@@ -9,14 +9,22 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
+#include <variant>
 
+#include "shell/core/contrast.h"
 #include "shell/core/pixellines.h"
 #include "shell/clicktarget.h"
 #include "shell/focusring.h"
@@ -26,6 +34,33 @@
 namespace calcora {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+
+int px(int twips, int zoomPercent) {
+    if (zoomPercent == 100) return px(twips);
+    return static_cast<int>(std::lround(px(twips) * zoomPercent / 100.0));
+}
+
+QRect rezoomed(QObject* window, const QRect& current, int from, int to) {
+    QRectF base = window->property("unzoomedPlace").toRectF();
+    if (base.isNull() || window->property("zoomedPlace").toRect() != current)
+        base = QRectF(current.x() * 100.0 / from, current.y() * 100.0 / from, current.width() * 100.0 / from,
+                      current.height() * 100.0 / from);
+    const auto at = [to](double v) { return static_cast<int>(std::lround(v * to / 100.0)); };
+    const QRect place(at(base.x()), at(base.y()), at(base.width()), at(base.height()));
+    window->setProperty("unzoomedPlace", base);
+    window->setProperty("zoomedPlace", place);
+    return place;
+}
+
+int zoomOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* form = qobject_cast<const Form*>(w)) return form->zoom();
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            if (const auto* form = qobject_cast<const Form*>(sub->widget())) return form->zoom();
+        if (w->isWindow()) break;
+    }
+    return 100;
+}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -150,6 +185,21 @@ protected:
     }
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | (wrap_ ? Qt::TextWordWrap : 0); }
     void textFitted(const QString&, const QFont&, const QFont&) override {}
+    // The ring lies over the border: a button overlapping its neighbours (the periodic table's)
+    // comes in front of them while it has the focus, so that they cover none of it, and goes
+    // back to its place among them after.
+    void focusInEvent(QFocusEvent* event) override {
+        const QObjectList& siblings = parentWidget()->children();
+        const qsizetype at = siblings.indexOf(this);
+        above_ = nullptr;
+        for (qsizetype i = at + 1; i < siblings.size() && !above_; ++i) above_ = qobject_cast<QWidget*>(siblings[i]);
+        raise();
+        Fitting::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (above_) stackUnder(above_);
+        Fitting::focusOutEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         if (!wrap_) {
             Fitting::paintEvent(event);
@@ -169,12 +219,18 @@ protected:
 
 private:
     bool wrap_;
+    QPointer<QWidget> above_;  // the control in front of it before it took the focus
 };
 
-// The option buttons' style: the desktop's own, with an indicator no taller than the rows
-// the options stand in (240 twips apart: 16 pixels, one kept clear above and below) and
-// centred on the caption, which follows it at the style's spacing. Some styles (Adwaita)
-// draw a 22-pixel indicator that would overlap the rows above and below.
+// The controls' style: the desktop's own, with an indicator no taller than the rows the
+// options stand in (240 twips apart: 16 pixels, one kept clear above and below) and centred
+// on the caption, which follows it at the style's spacing. Some styles (Adwaita) draw a
+// 22-pixel indicator that would overlap the rows above and below. Every boundary stands out
+// from both its sides (kBoundaryContrast, whatever the palette): the border of a button or a
+// text box is drawn over the style's in a colour that does, and an option's indicator is drawn
+// here, a circle in that colour round the box colour and, when selected, a dot in the text
+// colour. At a zoom, every metric is scaled, and every boundary drawn as the style draws it at
+// its own size on a screen scaled by the zoom: lines as much wider as the text is larger.
 class OptionStyle : public QProxyStyle {
 public:
     explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
@@ -191,16 +247,19 @@ public:
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const double zoom = scaleOf(widget);
+        if (zoom != 1) size = static_cast<int>(std::lround(size * zoom));
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return std::min(size, kIndicatorRoom);
+            return std::min(size, indicatorRoom(zoom));
         return size;
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
         QRect rect = QProxyStyle::subElementRect(element, option, widget);
-        if (element == SE_RadioButtonIndicator && (rect.height() > kIndicatorRoom || rect.width() > kIndicatorRoom)) {
-            const int side = std::min({kIndicatorRoom, rect.width(), rect.height()});
+        const int room = indicatorRoom(scaleOf(widget));
+        if (element == SE_RadioButtonIndicator && (rect.height() > room || rect.width() > room)) {
+            const int side = std::min({room, rect.width(), rect.height()});
             return {rect.left(), option->rect.top() + (option->rect.height() - side) / 2, side, side};
         }
         if (element == SE_RadioButtonContents) {
@@ -210,35 +269,113 @@ public:
         return rect;
     }
 
-    // An indicator the style draws larger than the room, whatever room it is given (Adwaita
-    // lays it out itself), is drawn at its own size and scaled down round its own centre.
+    // At a zoom, a primitive is drawn at its size before the zoom onto a picture as much finer.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_IndicatorRadioButton) return drawIndicator(option, painter, widget);
+        const double zoom = inside_ ? 1 : scaleOf(widget);
         const QRect own = option->rect;
-        if (element != PE_IndicatorRadioButton || !button || (own.width() <= kIndicatorRoom && own.height() <= kIndicatorRoom))
-            return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        const qreal scale = std::max<qreal>(1, painter->deviceTransform().m11());
-        QImage image(own.size() * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
+        const auto drawn = [&](const QStyleOption* o, QPainter* p) {
+            QProxyStyle::drawPrimitive(element, o, p, widget);
+            drawBoundary(element, o, p);
+        };
+        if (zoom == 1) return drawn(option, painter);
+        OptionCopy copy = copied(option);
+        QStyleOption* atOwnSize = std::visit(
+            [](auto& o) -> QStyleOption* {
+                if constexpr (std::is_same_v<std::decay_t<decltype(o)>, std::monostate>) return nullptr;
+                else return &o;
+            },
+            copy);
+        if (!atOwnSize) return drawn(option, painter);
+        const QSize size(std::max(1, static_cast<int>(std::lround(own.width() / zoom))),
+                         std::max(1, static_cast<int>(std::lround(own.height() / zoom))));
+        atOwnSize->rect = QRect(QPoint(0, 0), size);
+        const qreal device = std::max<qreal>(1, painter->deviceTransform().m11());
+        QImage image((QSizeF(size) * device * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(device * zoom);
         image.fill(Qt::transparent);
-        QStyleOptionButton atOwnSize(*button);
-        atOwnSize.rect = QRect(QPoint(0, 0), own.size());
         QPainter onImage(&image);
-        QProxyStyle::drawPrimitive(element, &atOwnSize, &onImage, widget);
+        ++inside_;
+        drawn(atOwnSize, &onImage);
+        --inside_;
         onImage.end();
-        // The picture, the style's margin round its indicator included, is one row pitch high.
-        const qreal side = kRowPitch;
-        const QRectF room(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawImage(room, image);
+        painter->drawImage(QRectF(QPointF(own.topLeft()), QSizeF(size) * zoom), image);
         painter->restore();
     }
 
 private:
+    // The colour of a boundary between the window round a control and `inside` it.
+    // A style shades a face (Fusion's buttons are lighter at the top): the boundary stands out from
+    // the lighter shade too.
+    static QColor boundaryOf(const QPalette& palette, const QColor& inside) {
+        const auto rgb = [](const QColor& c) { return Rgb{c.red(), c.green(), c.blue()}; };
+        const Rgb line = boundaryColour(rgb(palette.color(QPalette::Dark)), rgb(palette.color(QPalette::WindowText)),
+                                        {rgb(palette.color(QPalette::Window)), rgb(inside), rgb(inside.lighter(150))});
+        return {line.red, line.green, line.blue};
+    }
+
+    // A button's or text box's border, over the style's, where the style draws it.
+    static void drawBoundary(PrimitiveElement element, const QStyleOption* option, QPainter* painter) {
+        QColor inside;
+        if (element == PE_PanelButtonCommand) {
+            inside = option->palette.color(QPalette::Button);
+        } else if (element == PE_FrameLineEdit || element == PE_PanelLineEdit) {
+            const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            if (element == PE_PanelLineEdit && (!frame || frame->lineWidth <= 0)) return;
+            inside = option->palette.color(QPalette::Base);
+        } else {
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(boundaryOf(option->palette, inside), 1));
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
+
+    // An option's indicator, centred in the room the rows leave it: a circle round the box colour, at
+    // a zoom as much wider, and when selected a dot in the text colour.
+    void drawIndicator(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const double zoom = scaleOf(widget);
+        const QRect own = option->rect;
+        const qreal side = std::min({own.width(), own.height(), indicatorRoom(zoom)});
+        const QRectF box(QRectF(own).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        const qreal pen = zoom;
+        const QRectF circle = box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+        const QPalette& palette = option->palette;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(palette.color(QPalette::Base));
+        painter->setPen(QPen(boundaryOf(palette, palette.color(QPalette::Base)), pen));
+        painter->drawEllipse(circle);
+        if (option->state & State_On) {
+            const qreal dot = circle.width() / 2 / 2.2;
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(palette.color(QPalette::Text));
+            painter->drawEllipse(circle.center(), dot, dot);
+        }
+        painter->restore();
+    }
+
     static constexpr int kRowPitch = 240 / kTwipsPerPixel;
-    static constexpr int kIndicatorRoom = kRowPitch - 2;
+    static int indicatorRoom(double zoom) { return static_cast<int>(std::lround((kRowPitch - 2) * zoom)); }
+    static double scaleOf(const QWidget* widget) { return widget ? zoomOf(widget) / 100.0 : 1; }
+    // A copy of the options of the kinds the controls' primitives take, to be drawn elsewhere.
+    // (By value: the options have no virtual destructor.)
+    using OptionCopy = std::variant<std::monostate, QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect>;
+    static OptionCopy copied(const QStyleOption* option) {
+        if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(option)) return *o;
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) return *o;
+        if (const auto* o = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) return *o;
+        if (option->type == QStyleOption::SO_Default) return *option;
+        return std::monostate();
+    }
+
+    mutable int inside_ = 0;  // drawing at the own size: a primitive drawing another one
 };
 
 // An option button that answers a click anywhere in its rectangle, not only on its text.
@@ -264,7 +401,7 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         QRect ring = rect();
-        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + 2);
+        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + px(30, zoomOf(this)));
         paintOwnFocusRing(this, ring);
     }
 };
@@ -281,10 +418,17 @@ protected:
 };
 
 // A table's font: Arial and the unnamed sans of the forms are both the form family.
-QFont fontOf(const FontDef& def, const QFont& base) {
+QFont fontOf(const FontDef& def, const QFont& base, int zoom = 100) {
     QFont font = base;
     font.setFamily(formFamily());
-    if (def.points > 0) font.setPointSizeF(def.points);
+    if (def.points > 0) font.setPointSizeF(zoom == 100 ? def.points : def.points * zoom / 100.0);
+    return font;
+}
+
+// The forms' own font, an 8.25-point sans, at a zoom.
+QFont formFontAt(int zoom) {
+    QFont font(formFamily());
+    font.setPointSizeF(zoom == 100 ? kSansSerif825.points : kSansSerif825.points * zoom / 100.0);
     return font;
 }
 
@@ -320,6 +464,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         break;
     }
     w->setObjectName(toQString(c.name));
+    if (!qobject_cast<QRadioButton*>(w)) w->setStyle(OptionStyle::forApplicationStyle());  // an option sets it itself
     if (has(c.flags, Flag::Clickable)) w->setCursor(Qt::PointingHandCursor);
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
     const QFont font = fontOf(c.font, parent->font());
@@ -338,9 +483,7 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
     setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
     // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
-    QFont formFont(formFamily());
-    formFont.setPointSizeF(kSansSerif825.points);
-    setFont(formFont);
+    setFont(formFontAt(100));
     for (const ControlDef& c : def.controls) {
         QWidget* w = makeControl(c, this);
         controls_.emplace(std::string(c.name), w);
@@ -376,6 +519,22 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
         }
     }
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form::setZoom(int percent) {
+    if (percent == zoom_ || percent <= 0) return;
+    zoom_ = percent;
+    const QFont formFont = formFontAt(percent);
+    setFont(formFont);
+    for (const ControlDef& c : def_->controls) {
+        QWidget* w = control(c.name);
+        w->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+        const QFont font = fontOf(c.font, formFont, percent);
+        if (auto* fitting = dynamic_cast<TextFitting*>(w)) fitting->setTableFont(font);
+        else w->setFont(font);
+        w->update();
+    }
+    update();
 }
 
 void Form::misnamed(std::string_view what, std::string_view name) const {
@@ -459,12 +618,10 @@ void Form::setWindowLineColor(const QColor& color) {
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
     QWidget* w = control(name);
-    if (auto* option = qobject_cast<QRadioButton*>(w)) {
-        // An option's click is its becoming selected: by mouse, by the arrow keys or by code.
-        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on) handler();
-        });
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // Also an option's click is a click (the mouse, or click()), not its becoming selected:
+        // an option selected by the arrow keys or by code is not clicked, and a click on an
+        // option selected already is one.
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     } else {
         ClickTarget* target = ClickTarget::of(w);
@@ -523,10 +680,11 @@ namespace {
 // Where a line leaves a gap: round every caption the form shows.
 QRegion lineRoom(const QWidget* form) {
     QRegion room(form->rect());
+    const int clear = px(kCaptionClearance * kTwipsPerPixel, zoomOf(form));
     for (const QObject* child : form->children())
         if (const auto* label = qobject_cast<const QLabel*>(child))
             if (const QRect r = captionRect(label); !r.isEmpty())
-                room -= r.adjusted(-kCaptionClearance, -kCaptionClearance, kCaptionClearance, kCaptionClearance);
+                room -= r.adjusted(-clear, -clear, clear, clear);
     return room;
 }
 
@@ -565,12 +723,13 @@ void Form::paintEvent(QPaintEvent* event) {
     if (!def_->lines.empty()) {
         painter.save();
         painter.setClipRegion(lineRoom(this));
+        if (zoom_ != 100) painter.scale(zoom_ / 100.0, zoom_ / 100.0);  // as a scale factor scales them
         for (const LineDef& l : def_->lines) drawGridLine(painter, l, lineColor(l.name));
         painter.restore();
     }
     // A clickable label's text reaches its edges: its focus ring lies round it, drawn here.
     if (QWidget* f = focusWidget(); f && f->hasFocus() && f->parentWidget() == this && ClickTarget::of(f))
-        paintFocusRing(painter, focusRingAround(f->geometry()), f->palette());
+        paintFocusRing(painter, focusRingAround(f->geometry(), zoom_), f->palette(), focusRingWidth(zoom_));
 }
 
 }  // namespace calcora

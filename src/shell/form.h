@@ -20,7 +20,14 @@
 namespace calcora {
 
 int px(int twips);  // twips to device-independent pixels
+int px(int twips, int zoomPercent);  // the same at a zoom: px(twips) scaled and rounded
+// The zoom of the form a widget belongs to (the form inside a sub-window, for its frame), in per cent.
+int zoomOf(const QWidget* widget);
 QString toQString(std::string_view text);
+// A window's place and size, `current` at zoom `from`, at zoom `to`. The window keeps its place
+// before any zoom while it stays where the last rescaling put it, so that going back to a zoom
+// gives back the very pixels; a window moved or resized since counts from where it is now.
+QRect rezoomed(QObject* window, const QRect& current, int from, int to);
 
 // Where a label's text is drawn, in its form's pixels: its line of text from the first
 // character that is not a blank to the last one (a wrapping label: the lines it wraps into);
@@ -38,6 +45,12 @@ public:
     explicit Form(FormDef def, QWidget* parent = nullptr);
 
     const FormDef& def() const { return *def_; }
+
+    // The form's zoom in per cent: every control's place and size, every font, line and
+    // control boundary scaled as a screen's scale factor scales them. 100 at first.
+    int zoom() const { return zoom_; }
+    virtual void setZoom(int percent);
+    int pixels(int twips) const { return px(twips, zoom_); }  // twips to pixels at the form's zoom
 
     // Controls by name. A name the form does not hold, or one of another kind, is a programming
     // error: it ends the program with a message naming the form and the name, in every build.
@@ -85,6 +98,7 @@ private:
     Widget* controlOf(std::string_view name, std::string_view kind) const;
 
     std::shared_ptr<const FormDef> def_;
+    int zoom_ = 100;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
     std::map<const QWidget*, QString> notes_;  // what a control's caption does not say

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,7 +23,9 @@
 #include <vector>
 
 #include "shell/childwindow.h"
+#include "shell/core/contrast.h"
 #include "shell/core/titleglyphs.h"
+#include "shell/focusring.h"
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
 #include "shell/mdikeys.h"
@@ -31,6 +36,8 @@ namespace calcora {
 namespace {
 
 constexpr int kTitleBarHeight = 19;
+constexpr int kBarTop = 112;  // the bar's top edge is this much lighter (per cent) than its colour
+constexpr double kCaptionContrast = 4.5;
 constexpr int kFrameWidth = 2;
 
 // The buttons a title bar shows, left to right as the styles lay them out, with their glyphs:
@@ -96,9 +103,11 @@ public:
     explicit ChildFrameStyle(int frameWidth) : frameWidth_(frameWidth) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        // At a zoom, the window's bar and border as much larger as its form.
+        const int zoom = zoomOf(widget);
         switch (metric) {
-        case PM_TitleBarHeight: return kTitleBarHeight;
-        case PM_MdiSubWindowFrameWidth: return frameWidth_;
+        case PM_TitleBarHeight: return px(kTitleBarHeight * kTwipsPerPixel, zoom);
+        case PM_MdiSubWindowFrameWidth: return px(frameWidth_ * kTwipsPerPixel, zoom);
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
@@ -143,7 +152,7 @@ private:
 
     static void drawTitleBarBackground(QPainter* painter, const QRect& rect, const TitleColors& colors) {
         QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
-        shade.setColorAt(0, colors.bar.lighter(112));
+        shade.setColorAt(0, colors.bar.lighter(kBarTop));
         shade.setColorAt(1, colors.bar);
         painter->fillRect(rect, shade);
     }
@@ -208,6 +217,35 @@ private:
     QMdiArea* area_;
 };
 
+// Ctrl and the mouse wheel zoom, a step for each notch, over the frame's windows and over the
+// card: the zoom's keys are on the keyboard, this is their way on the mouse.
+class ZoomWheel : public QObject {
+public:
+    ZoomWheel(MainFrame* frame, Session& session) : QObject(frame), frame_(frame), session_(session) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!(wheel->modifiers() & Qt::ControlModifier) || !widget) return false;
+        QWidget* window = widget->window();
+        if (window != frame_ && window != session_.card()) return false;
+        turned_ += wheel->angleDelta().y();
+        for (; turned_ >= kNotch; turned_ -= kNotch) session_.zoomIn();
+        for (; turned_ <= -kNotch; turned_ += kNotch) session_.zoomOut();
+        return true;
+    }
+
+private:
+    static constexpr int kNotch = 120;  // eighths of a degree: one notch of a wheel
+    MainFrame* frame_;
+    Session& session_;
+    int turned_ = 0;  // the part of a notch a fine wheel has turned so far
+};
+
 // A maximised child window shows its buttons at the end of the frame's menu bar, in a
 // widget of the sub-window's own making: it is given the child frames' style, so that
 // its buttons show the same glyphs as the title bars.
@@ -241,7 +279,9 @@ TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget
     const QStyle* style = widget ? widget->style() : QApplication::style();
     caption.rect = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, widget)
                        .adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
-    caption.font = fitFont(titleFont(), caption.text, caption.rect.size(), Qt::AlignCenter);
+    QFont font = titleFont();
+    if (const int zoom = zoomOf(widget); zoom != 100) font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+    caption.font = fitFont(font, caption.text, caption.rect.size(), Qt::AlignCenter);
     return caption;
 }
 
@@ -271,6 +311,17 @@ TitleColors titleColors(const QPalette& palette, bool active) {
                                       window.greenF() * 0.85f + colors.text.greenF() * 0.15f,
                                       window.blueF() * 0.85f + colors.text.blueF() * 0.15f);
     }
+    // The caption keeps 4.5:1 with its bar, also with the bar's lighter top: the bar is darkened
+    // under a light caption (or lightened under a dark one) as far as that needs.
+    const auto rgb = [](const QColor& c) { return Rgb{c.red(), c.green(), c.blue()}; };
+    const QColor own = colors.bar;
+    for (double wanted = kCaptionContrast; wanted <= 21; wanted += 0.5) {
+        const Rgb bar = captionBar(rgb(own), rgb(colors.text), wanted);
+        colors.bar = QColor(bar.red, bar.green, bar.blue);
+        if (contrastRatio(rgb(colors.text), rgb(colors.bar.lighter(kBarTop))) >= kCaptionContrast &&
+            contrastRatio(rgb(colors.text), bar) >= kCaptionContrast)
+            break;
+    }
     // A light caption on a darker bar stands on a shadow darker than the bar; a dark caption needs none.
     if (colors.text.lightness() > colors.bar.lightness()) colors.shadow = colors.bar.darker(170);
     return colors;
@@ -295,13 +346,20 @@ MainFrame::MainFrame(Session& session)
     setWindowIcon(calcoraIcon());
     new KeyStrokes(this);
     area_->setObjectName("area");
+    // A window larger than the frame, or partly outside it, can be scrolled into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Closing a window activates the one that was active before it, as a dialog returns to its table.
     area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
     new MdiControlsStyle(menuBar(), frameStyle_.get());
     new MdiKeys(this, area_);
+    new ZoomWheel(this, session_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now) scrollIntoView(now);
+    });
     session_.openWindow("Main");
 }
 
@@ -335,8 +393,8 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
         for (QAction* a : system->actions()) a->setShortcuts({});
 
     // Placement: the frame's cascading default position, then the top edge and the outer size.
-    const int step = kCascadeStep;
-    const QSize outer(px(def.width), px(def.height));
+    const int step = child->pixels(kCascadeStep * kTwipsPerPixel);
+    const QSize outer(child->pixels(def.width), child->pixels(def.height));
     QPoint at(nextSlot_ * step, nextSlot_ * step);
     if (at.x() + outer.width() > area_->width() || at.y() + outer.height() > area_->height()) {
         nextSlot_ = 0;
@@ -347,6 +405,7 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     sub->move(at);
     sub->resize(outer);
     if (def.fixedBorder) sub->setFixedSize(outer);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] { keepWhole(sub); });
 
     emit child->loading();
     if (def.openMaximized) sub->showMaximized();
@@ -356,9 +415,60 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     return sub;
 }
 
+void MainFrame::zoomWindows(int percent) {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();  // a maximised window shown again moves it
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = qobject_cast<ChildWindow*>(sub->widget());
+        if (!child || child->zoom() == percent) continue;
+        const int from = child->zoom();
+        child->setZoom(percent);
+        // The bar and border follow the zoom: the sub-window lays itself out again.
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(sub, &styleChange);
+        const bool maximised = sub->isMaximized(), minimised = sub->isMinimized();
+        if (minimised) continue;  // an icon keeps its place and size
+        if (maximised) sub->showNormal();
+        const QRect place = rezoomed(sub, sub->geometry(), from, percent);
+        if (child->def().fixedBorder) sub->setFixedSize(place.size());
+        sub->setGeometry(place);
+        if (maximised) sub->showMaximized();
+    }
+    if (active) area_->setActiveSubWindow(active);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+// A maximised window keeps at least its own size at the zoom, so that where the frame is smaller
+// it scrolls rather than cutting the window's controls off.
+void MainFrame::keepWhole(QMdiSubWindow* sub) {
+    auto* child = qobject_cast<ChildWindow*>(sub->widget());
+    if (!child || child->def().fixedBorder) return;
+    if (sub->isMaximized()) sub->setMinimumSize(child->pixels(child->def().width), child->pixels(child->def().height));
+    else sub->setMinimumSize(0, 0);
+}
+
+void MainFrame::scrollIntoView(QWidget* control) {
+    QWidget* viewport = area_->viewport();
+    if (!viewport->isAncestorOf(control)) return;
+    // The control with its focus ring round it.
+    const int ring = 1 + focusRingWidth(zoomOf(control));
+    const QRect wanted = QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).adjusted(-ring, -ring, ring, ring);
+    const auto by = [](int from, int to, int low, int high) {
+        if (to > high) return std::min(to - high, from - low);
+        if (from < low) return from - low;
+        return 0;
+    };
+    const QRect view = viewport->rect();
+    // Right or down as far as the far edge needs, never so far that the near edge goes out.
+    const int dx = by(wanted.left(), wanted.right(), view.left(), view.right());
+    const int dy = by(wanted.top(), wanted.bottom(), view.top(), view.bottom());
+    if (dx) area_->horizontalScrollBar()->setValue(area_->horizontalScrollBar()->value() + dx);
+    if (dy) area_->verticalScrollBar()->setValue(area_->verticalScrollBar()->value() + dy);
+}
+
 void MainFrame::arrange() {
     QMdiSubWindow* active = area_->activeSubWindow();
-    const int step = kCascadeStep;
+    const int step = px(kCascadeStep * kTwipsPerPixel, session_.zoom());
     int slot = 0;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
         if (sub->isMinimized() || !sub->isVisible()) continue;
@@ -371,17 +481,18 @@ void MainFrame::arrange() {
 }
 
 void MainFrame::listWindows(QMenu* menu) {
-    const QList<QAction*> items = menu->actions();
-    for (qsizetype i = 1; i < items.size(); ++i) {
-        menu->removeAction(items[i]);
-        if (items[i]->parent() == menu) delete items[i];
+    for (QAction* a : menu->actions()) {
+        if (!a->property("listed").toBool()) continue;
+        menu->removeAction(a);
+        if (a->parent() == menu) delete a;
     }
     const QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::CreationOrder);
     if (subs.isEmpty()) return;
-    menu->addSeparator();
+    menu->addSeparator()->setProperty("listed", true);
     int number = 0;
     for (QMdiSubWindow* sub : subs) {
         QAction* a = menu->addAction(QString("&%1 %2").arg(++number).arg(sub->windowTitle()));
+        a->setProperty("listed", true);
         a->setCheckable(true);
         a->setChecked(sub == area_->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { area_->setActiveSubWindow(sub); });

@@ -33,7 +33,8 @@ TitleCaption titleCaption(const QMdiSubWindow* sub);  // as the sub-window's bar
 
 // A title bar's colours: the bar, its caption and button glyphs, and the caption's shadow
 // (invalid where there is none). The active bar is the palette's highlight, an inactive one
-// a shade of the window colour.
+// a shade of the window colour, either darkened or lightened where the caption would not have
+// 4.5:1 with it.
 struct TitleColors {
     QColor bar, text, shadow;
 };
@@ -51,9 +52,15 @@ public:
 
     // Adds a new child window at the frame's next cascading default position.
     QMdiSubWindow* adopt(ChildWindow* child);
+    // Every child window at the zoom: its form, and its place and size (also the restored ones
+    // of a maximised window) rescaled.
+    void zoomWindows(int percent);
+    // Scrolls the frame so that the control, or as much of it as the frame can show, is in view
+    // (from its top-left corner); keyboard focus moving to a control does it too.
+    void scrollIntoView(QWidget* control);
     // Window > Arrange Icons: cascade the open, non-minimised windows, keeping their sizes.
     void arrange();
-    // Refills a Window menu: its first item (Arrange Icons), then one item per open child window.
+    // Refills a Window menu: its own items (Arrange Icons, the zoom), then one item per open child window.
     void listWindows(QMenu* windowMenu);
 
 protected:
@@ -61,6 +68,7 @@ protected:
 
 private:
     void showMenusOf(QMdiSubWindow* sub);
+    void keepWhole(QMdiSubWindow* sub);
 
     // The child frames' styles: a slim title bar and border, or none (no control box).
     std::unique_ptr<QStyle> frameStyle_, borderlessStyle_;

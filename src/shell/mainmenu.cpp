@@ -36,7 +36,7 @@ void resetMain(ChildWindow* w) {
     QMdiSubWindow* sub = w->subWindow();
     if (!sub) return;
     if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
-    sub->resize(px(w->def().width), px(w->def().height));
+    sub->resize(w->pixels(w->def().width), w->pixels(w->def().height));
 }
 
 ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {

@@ -148,8 +148,11 @@ void ResultCommands::imagePrint(const PrintTarget& target) {
         image.fill(Qt::white);
         window_.render(&image);
     }
-    // The client area at its true size: pixels are twips, and 1440 twips make an inch.
-    const QSizeF inches(window_.width() * kTwipsPerPixel / 1440.0, window_.height() * kTwipsPerPixel / 1440.0);
+    // The client area at its true size: pixels are twips, and 1440 twips make an inch (at the zoom,
+    // as many more pixels as the zoom has: the paper does not zoom).
+    const double unzoomed = 100.0 / window_.zoom();
+    const QSizeF inches(window_.width() * unzoomed * kTwipsPerPixel / 1440.0,
+                        window_.height() * unzoomed * kTwipsPerPixel / 1440.0);
     if (const auto why = window_.session().printing().printImage(target, image, inches))
         tell(QString("The window was not printed: %1.").arg(*why));
 }

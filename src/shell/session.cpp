@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <algorithm>
 
+#include "shell/core/zoom.h"
 #include "shell/dialogs.h"
 #include "shell/frame.h"
 
@@ -49,6 +51,7 @@ ChildWindow* Session::create(std::string_view formName) {
             qFatal("Form %s made a table named %s", std::string(formName).c_str(), r.table->name.c_str());
     }
     ChildWindow* w = r.factory(r.table);
+    w->setZoom(zoom_);
     open_[std::string(formName)] = w;
     frame_->adopt(w);
     return w;
@@ -99,6 +102,17 @@ void Session::exitProgram() {
     if (exitHandler_) exitHandler_();
     else QApplication::exit(0);
 }
+
+void Session::setZoom(int percent) {
+    if (std::ranges::find(kZoomSteps, percent) == kZoomSteps.end() || percent == zoom_) return;
+    zoom_ = percent;
+    if (frame_) frame_->zoomWindows(percent);
+    if (auto* card = qobject_cast<Form*>(card_.data())) card->setZoom(percent);
+}
+
+void Session::zoomIn() { setZoom(calcora::zoomIn(zoom_)); }
+void Session::zoomOut() { setZoom(calcora::zoomOut(zoom_)); }
+void Session::zoomReset() { setZoom(kZoomSteps.front()); }
 
 void Session::setCard(QWidget* card) {
     if (QWidget* old = card_.data(); old && old != card) old->deleteLater();

@@ -62,6 +62,15 @@ public:
     void attach(MainFrame* frame);
     void detach(MainFrame* frame);  // also unloads the card, which stands over the frame
 
+    // The zoom of every window, in per cent (a step of kZoomSteps): a window opened takes it,
+    // and a change rescales every open window and the card, places and sizes included, so
+    // that going back to a zoom puts each back pixel for pixel. It lasts for the run.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();  // back to 100 %
+
     // Every modal interaction with the desktop.
     Dialogs& dialogs();
     // Where printed documents are delivered (a printer or a file the print dialog chose).
@@ -96,6 +105,7 @@ private:
     std::unique_ptr<Dialogs> qtDialogs_;     // made on first use
     std::function<void()> exitHandler_;
     QPointer<QWidget> card_;
+    int zoom_ = 100;
 };
 
 }  // namespace calcora

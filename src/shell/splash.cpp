@@ -14,6 +14,7 @@
 
 #include "shell/form.h"
 #include "shell/frame.h"
+#include "shell/session.h"
 
 namespace calcora {
 namespace {
@@ -87,8 +88,9 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     QPointer<Form> splash = new Form(splashForm());
     splash->setAttribute(Qt::WA_DeleteOnClose);
     auto* watch = new PaintWatch(splash);
-    splash->resize(px(4275), px(2265));
-    splash->move(px(2160), px(2205));
+    splash->setZoom(session.zoom());
+    splash->resize(splash->pixels(4275), splash->pixels(2265));
+    splash->move(splash->pixels(2160), splash->pixels(2205));
     // The splash is painted first; its icon (handed to the desktop in every size) and the hourglass
     // pointer (read from the cursor theme) each take a moment, so they follow at once.
     const QIcon icon = splash->windowIcon();
@@ -96,7 +98,7 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     splash->show();
     // The outer width is the client width plus the border the desktop gives the window.
     const int border = splash->frameGeometry().width() - splash->width();
-    splash->resize(px(splash->def().width) - border, splash->height());
+    splash->resize(splash->pixels(splash->def().width) - border, splash->height());
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     splash->setWindowIcon(icon);
     splash->setCursor(Qt::WaitCursor);

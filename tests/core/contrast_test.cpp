@@ -59,5 +59,41 @@ TEST(FocusRing, KeepsItsContrastOnLightAndDarkPalettes) {
     }
 }
 
+TEST(Boundary, StandsOutFromBothSidesOnEveryPalette) {
+    const struct {
+        const char* palette;
+        Rgb own, text;
+        std::vector<Rgb> sides;
+    } cases[] = {
+        {"light: Fusion's grey border on its window and a white box", {160, 160, 160}, kBlack, {{239, 239, 239}, kWhite}},
+        {"dark: a dark border on dark greys", {30, 30, 30}, {239, 240, 241}, {{49, 54, 59}, {35, 38, 41}}},
+        {"white on black: a border as black as the window", kBlack, kWhite, {kBlack, kBlack}},
+        {"black on white", kWhite, kBlack, {kWhite, kWhite}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.palette);
+        const Rgb line = boundaryColour(c.own, c.text, c.sides);
+        for (Rgb side : c.sides) EXPECT_GE(contrastRatio(line, side), kBoundaryContrast);
+    }
+    // A border with the contrast already keeps its colour.
+    EXPECT_EQ(boundaryColour({90, 90, 90}, kBlack, {kWhite}), (Rgb{90, 90, 90}));
+}
+
+TEST(Boundary, ACaptionBarDarkensOrLightensUnderItsCaption) {
+    // White on the desktop's blue is 3.3:1: the bar darkens until 4.5:1.
+    const Rgb blue{48, 140, 198};
+    EXPECT_LT(contrastRatio(kWhite, blue), 4.5);
+    const Rgb darker = captionBar(blue, kWhite, 4.5);
+    EXPECT_GE(contrastRatio(kWhite, darker), 4.5);
+    EXPECT_LT(relativeLuminance(darker), relativeLuminance(blue));
+    // Black on a mid grey lightens it.
+    const Rgb grey{110, 110, 110};
+    const Rgb lighter = captionBar(grey, kBlack, 4.5);
+    EXPECT_GE(contrastRatio(kBlack, lighter), 4.5);
+    EXPECT_GT(relativeLuminance(lighter), relativeLuminance(grey));
+    // Enough already: unchanged.
+    EXPECT_EQ(captionBar({0, 0, 128}, kWhite, 4.5), (Rgb{0, 0, 128}));
+}
+
 }  // namespace
 }  // namespace calcora

@@ -306,13 +306,20 @@ TEST_F(DesktopLook, SlantingLinesAreAntialiased) {
 }
 
 // The ink of a label's text, in device pixels: the pixels inside the label darker than
-// the background and not the lines' red.
+// the background and not the lines' red, nor those of a button, box or option that overlaps it.
 QRect inkOf(const QImage& image, const QWidget* label, qreal scale) {
-    const QRect box = QRectF(QPointF(label->geometry().topLeft()) * scale, QSizeF(label->size()) * scale).toRect();
+    const auto onDevice = [scale](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toRect();
+    };
+    const QRect box = onDevice(label->geometry());
+    QRegion others;
+    for (const QObject* child : label->parentWidget()->children())
+        if (const auto* w = qobject_cast<const QWidget*>(child); w && !qobject_cast<const QLabel*>(w) && w->isVisible())
+            others += onDevice(w->geometry());
     QRect ink;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
-            if (!image.rect().contains(x, y)) continue;
+            if (!image.rect().contains(x, y) || others.contains(QPoint(x, y))) continue;
             const QColor c = image.pixelColor(x, y);
             if (c.lightness() < 128 && !red(c) && c.red() - c.green() < 40) ink |= QRect(x, y, 1, 1);
         }

@@ -139,6 +139,11 @@ protected:
         EXPECT_GE(runFrom(midX, 0, 0, 1), thick) << "top";
         EXPECT_GE(runFrom(midX, h - 1, 0, -1), thick) << "bottom";
 
+        // Whether a pixel lies outside the control, on what surrounds it.
+        const QRect area = focusRingAround(control->geometry()).adjusted(-2, -2, 2, 2) & form->rect();
+        auto outside = [&](int x, int y) {
+            return !control->geometry().contains(area.topLeft() + QPointF((x + 0.5) / scale, (y + 0.5) / scale).toPoint());
+        };
         int weak = 0, besides = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -147,7 +152,9 @@ protected:
                 for (auto [nx, ny] : near) {
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h || strong[at(nx, ny)]) continue;
                     if (on.pixel(nx, ny) != off.pixel(nx, ny)) continue;  // the style's own mark
-                    if (QColor(on.pixel(nx, ny)) == lines) continue;      // a drawn line crossing the ring
+                    // A drawn line crossing the ring, or outside the control a border of the line
+                    // colour's shade that its edge meets (a neighbouring element button's: they overlap).
+                    if (QColor(on.pixel(nx, ny)) == lines || (outside(nx, ny) && onLine(on.pixel(nx, ny)))) continue;
                     ++besides;
                     if (contrastRatio(rgb(on.pixel(x, y)), rgb(on.pixel(nx, ny))) < 3) ++weak;
                 }

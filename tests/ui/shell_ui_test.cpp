@@ -337,6 +337,7 @@ TEST_F(Shell, CtrlSAndCtrlPOpenTheSaveAndPrintDialogs) {
 }
 
 TEST_F(Shell, ArrangeIconsCascadesOpenWindowsAndKeepsTheirSizes) {
+    frame->resize(1024, 768);  // room for every window where it is moved: no scroll bar comes or goes
     ChildWindow* util = open("Util");
     ChildWindow* conv = open("Conv1");
     ChildWindow* formum = open("Formum");
@@ -774,12 +775,14 @@ TEST_F(Shell, WindowMenuListsTheOpenWindowsBelowArrangeIcons) {
     QStringList items;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) items << a->text() + (a->isChecked() ? "*" : "");
-    EXPECT_EQ(items, QStringList({"&Arrange Icons", "&1 Main", "&2 Numeric Converter", "&3 Conversions*"}));
-    menu->actions().at(3)->trigger();  // "2 Numeric Converter"
+    EXPECT_EQ(items, QStringList({"&Arrange Icons", "Zoom &In", "Zoom &Out", "&Normal Size", "&1 Main",
+                                  "&2 Numeric Converter", "&3 Conversions*"}));
+    const qsizetype size = menu->actions().size();
+    menu->actions().at(size - 2)->trigger();  // "2 Numeric Converter"
     QApplication::processEvents();
     EXPECT_EQ(frame->area()->activeSubWindow(), util->subWindow());
     emit menu->aboutToShow();  // refilled, not appended to
-    EXPECT_EQ(menu->actions().size(), 5);
+    EXPECT_EQ(menu->actions().size(), size);
 }
 
 TEST_F(Shell, ArrowKeysInAChooserSelectWithoutOpeningADoubleClickTool) {
@@ -804,12 +807,16 @@ TEST_F(Shell, PricingOpensOnASingleClick) {
     EXPECT_EQ(find("Formum"), nullptr);
 }
 
-TEST_F(Shell, ArrowKeysOntoPricingOpenIt) {
+TEST_F(Shell, ArrowKeysOntoPricingOnlySelectIt) {
     ChildWindow* formum = open("Formum");
     click(formum->option("Option5"));  // "Area": a single click only selects
     EXPECT_EQ(find("Area"), nullptr);
     formum->option("Option5")->setFocus();
     key(formum->option("Option5"), Qt::Key_Down);
+    EXPECT_TRUE(formum->option("Option4")->isChecked());
+    EXPECT_EQ(find("Price"), nullptr);
+    ASSERT_EQ(find("Formum"), formum);
+    click(formum->option("Option4"));  // selected already, a click still opens it
     EXPECT_NE(find("Price"), nullptr);
     EXPECT_EQ(find("Formum"), nullptr);
 }
@@ -1074,22 +1081,30 @@ TEST_F(ChooserKeys, AKeyHeldOnAnOptionOpensTheToolOnceAndLeavesIt) {
     }
 }
 
-TEST_F(ChooserKeys, ArrowsOntoPricingOpenItFromAFreshChooser) {
-    const Option& pricing = kOptions[9];
-    const std::string focus = openingFocus("Price");
-    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left}) {
-        SCOPED_TRACE(k);
-        ChildWindow* chooser = open("Formum");
-        ASSERT_EQ(focusedName(), "Option2");  // "Volume", the first in the tab order
-        press(QApplication::focusWidget(), k);
-        EXPECT_EQ(focusedName(), "Option3");
-        EXPECT_TRUE(chooser->option("Option3")->isChecked());  // selected, not opened
-        EXPECT_EQ(find("Sine"), nullptr);
-        press(QApplication::focusWidget(), k);
-        expectOpenedAsOnItsOwn(pricing, focus);
-        find("Price")->closeWindow();
-        settle();
-    }
+// Up from "Volume" passes "Sin/Cos/Tan" and "Pricing/Money", selecting each, and reaches
+// "Area" and "Perimeter"; Return then opens the option the arrows stopped on.
+TEST_F(ChooserKeys, ArrowsUpPastPricingReachAreaAndPerimeter) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "Option3", "Sine"}, {2, "Option4", "Price"}, {3, "Option5", "Area"}, {4, "Option1", "Perimeter"}};
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left})
+        for (const auto& [steps, option, form] : cases) {
+            SCOPED_TRACE(std::string(form) + " key " + std::to_string(k));
+            const Option& o = *std::ranges::find(kOptions, std::string_view(form), &Option::form);
+            const std::string focus = openingFocus(form);
+            ChildWindow* chooser = open("Formum");
+            ASSERT_EQ(focusedName(), "Option2");  // "Volume", the first in the tab order
+            for (int i = 0; i < steps; ++i) {
+                press(QApplication::focusWidget(), k);
+                EXPECT_TRUE(chooser->option(focusedName())->isChecked()) << focusedName();
+                EXPECT_FALSE(anyToolOpen()) << focusedName();  // selected, not opened
+            }
+            EXPECT_EQ(focusedName(), option);
+            EXPECT_EQ(find("Formum"), chooser);
+            press(QApplication::focusWidget(), Qt::Key_Return);
+            expectOpenedAsOnItsOwn(o, focus);
+            if (ChildWindow* w = find(form)) w->closeWindow();
+            settle();
+        }
 }
 
 // From the opening focus, the arrows go round the options and select each as they pass.
@@ -1212,12 +1227,18 @@ TEST_F(HeldKeys, SpaceHeldOnPricingLeavesPriceMoneyOpenWithItsFocus) {
     }
 }
 
-TEST_F(HeldKeys, AnArrowHeldOntoPricingLeavesPriceMoneyItsFocus) {
-    open("Formum");
-    ASSERT_EQ(focusedName(), "Option2");
-    hold(Qt::Key_Up, 4, 0);  // Sin/Cos/Tan on the press, Pricing/Money on the first repeat
-    EXPECT_EQ(openForms(), QStringList({"Main", "Price"}));
-    EXPECT_EQ(focusedName(), "Command7");
+TEST_F(HeldKeys, AnArrowHeldPastPricingOpensNothing) {
+    for (int unmarked : {0, 1}) {
+        SCOPED_TRACE(unmarked);
+        open("Formum");
+        ASSERT_EQ(focusedName(), "Option2");
+        // Sin/Cos/Tan on the press, then Pricing/Money, Area, Perimeter and round to Scientific.
+        hold(Qt::Key_Up, 4, unmarked);
+        EXPECT_EQ(openForms(), QStringList({"Main", "Formum"}));
+        EXPECT_EQ(focusedName(), "Option8");
+        if (ChildWindow* w = find("Formum")) w->closeWindow();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(HeldKeys, EscHeldClosesOneWindowOnly) {

@@ -31,13 +31,31 @@ double contrastRatio(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Rgb focusRingColour(Rgb highlight, Rgb text, const std::vector<Rgb>& backgrounds) {
+namespace {
+
+// `from` mixed towards `to` as little as gives `contrast` against every background; `to` at the most.
+Rgb standingOut(Rgb from, Rgb to, const std::vector<Rgb>& backgrounds, double contrast) {
     for (int tenths = 0; tenths < 10; ++tenths) {
-        const Rgb ring = mixed(highlight, text, tenths);
-        if (std::ranges::all_of(backgrounds, [&](Rgb b) { return contrastRatio(ring, b) >= kFocusRingContrast; }))
-            return ring;
+        const Rgb colour = mixed(from, to, tenths);
+        if (std::ranges::all_of(backgrounds, [&](Rgb b) { return contrastRatio(colour, b) >= contrast; }))
+            return colour;
     }
-    return text;
+    return to;
+}
+
+}  // namespace
+
+Rgb focusRingColour(Rgb highlight, Rgb text, const std::vector<Rgb>& backgrounds) {
+    return standingOut(highlight, text, backgrounds, kFocusRingContrast);
+}
+
+Rgb boundaryColour(Rgb own, Rgb text, const std::vector<Rgb>& backgrounds) {
+    return standingOut(own, text, backgrounds, kBoundaryContrast);
+}
+
+Rgb captionBar(Rgb bar, Rgb text, double contrast) {
+    const Rgb away = relativeLuminance(text) > relativeLuminance(bar) ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+    return standingOut(bar, away, {text}, contrast);
 }
 
 }  // namespace calcora

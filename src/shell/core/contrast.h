@@ -28,4 +28,18 @@ inline constexpr double kFocusRingContrast = 7;
 // light palette, lighter on a dark one); the text colour itself where nothing short of it does.
 Rgb focusRingColour(Rgb highlight, Rgb text, const std::vector<Rgb>& backgrounds);
 
+// A control's boundary (a button's border, a text box's frame, an option's circle) keeps this
+// contrast with the colours on both sides of it: above the 3:1 that boundaries need, so that it
+// keeps 3:1 also where a curve's edge is antialiased.
+inline constexpr double kBoundaryContrast = 3.5;
+
+// `own` (the style's colour) where it has kBoundaryContrast against every background; otherwise
+// mixed towards the text colour, a tenth at a time, as far as that needs; the text colour itself
+// where nothing short of it does.
+Rgb boundaryColour(Rgb own, Rgb text, const std::vector<Rgb>& backgrounds);
+
+// A caption's bar: `bar` where `text` on it has `contrast`, else mixed a tenth at a time towards
+// black (under a caption lighter than it) or white (under a darker one) as far as that needs.
+Rgb captionBar(Rgb bar, Rgb text, double contrast);
+
 }  // namespace calcora

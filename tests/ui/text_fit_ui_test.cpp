@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "conversions/core/temperature.h"
+#include "conversions/temp.h"
 #include "elements/core/elements.h"
 #include "elements/n.h"
 #include "formulas/core/area.h"
@@ -115,7 +115,7 @@ std::vector<Asking> asking(const std::vector<FormulaRecord>& records) {
 
 std::vector<Asking> pairButtons() {
     std::vector<Asking> out;
-    for (const PairConversion& p : pairConversions()) out.push_back({p.button, 1});
+    for (const PairButton& p : pairButtons()) out.push_back({p.button, 1});
     return out;
 }
 

@@ -32,7 +32,7 @@ TEST(AreaFormulas, EveryFormulaGivesItsExactDouble) {
     });
 }
 
-TEST(AreaFormulas, OneRecordPerTargetInputsInRowOrder) {
+TEST(AreaFormulas, OneRecordPerShapeInputsInRowOrder) {
     testing::expectTitles<ShapeFormula>(areaFormulas(), {
         {ShapeFormula::Circle, "Circle"},
         {ShapeFormula::Square, "Square"},

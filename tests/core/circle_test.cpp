@@ -23,7 +23,7 @@ TEST(CircleFormulas, WorkedExamplesAreExact) {
     });
 }
 
-TEST(CircleFormulas, RecordsStandInTableOrder) {
+TEST(CircleFormulas, EachFormulaAsksUnderItsOwnTitle) {
     calcora::testing::expectTitles<CircleFormula>(circleFormulas(), {
         {CircleFormula::Secants, "Secants"},
         {CircleFormula::IntersectingChord, "Intersecting Chord"},

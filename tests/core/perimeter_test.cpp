@@ -30,7 +30,7 @@ TEST(PerimeterFormulas, EveryFormulaGivesItsExactDouble) {
     });
 }
 
-TEST(PerimeterFormulas, OneRecordPerTargetInputsInRowOrder) {
+TEST(PerimeterFormulas, OneRecordPerShapeInputsInRowOrder) {
     testing::expectTitles<ShapeFormula>(perimeterFormulas(), {
         {ShapeFormula::Circle, "Circle"},
         {ShapeFormula::Square, "Square"},

@@ -24,7 +24,7 @@ TEST(PriceFormulas, WorkedExamplesAreExact) {
     });
 }
 
-TEST(PriceFormulas, RecordsStandInButtonOrder) {
+TEST(PriceFormulas, EachFormulaAsksUnderItsOwnTitle) {
     calcora::testing::expectTitles<PriceFormula>(priceFormulas(), {
         {PriceFormula::Commission, "Commission"},
         {PriceFormula::Markup, "Markup"},

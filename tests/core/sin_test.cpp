@@ -28,8 +28,9 @@ TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
         SineFormula formula;
         std::vector<int> rows;
     };
-    const Rows cases[] = {{SineFormula::Sine, {1, 2}}, {SineFormula::Cosine, {1, 2}}, {SineFormula::Tangent, {1, 2}},
-                          {SineFormula::Cosecant, {2, 1}}, {SineFormula::Secant, {2, 1}}, {SineFormula::Cotangent, {2, 1}}};
+    using enum SineFormula;
+    const Rows cases[] = {{Sine, {1, 2}},     {Cosine, {1, 2}}, {Tangent, {1, 2}},
+                          {Cosecant, {2, 1}}, {Secant, {2, 1}}, {Cotangent, {2, 1}}};
     for (const Rows& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.formula));
         std::vector<int> rows;

@@ -26,7 +26,8 @@ const std::vector<FormulaRecord>& priceFormulas() {
         {{{"Enter Price Value", "Tax", "Price", 1}, {"Enter Tax Rate (percent)", "Tax", "Tax Rate", 2}},
          [](const Inputs& v) { return divide(v[0] * v[1], 100); },
          "Price * Tax Rate / 100"},
-        {{{"Enter Price Value", "Discount", "Price", 1}, {"Enter Discount Rate (percent)", "Discount", "Discount Rate", 2}},
+        {{{"Enter Price Value", "Discount", "Price", 1},
+          {"Enter Discount Rate (percent)", "Discount", "Discount Rate", 2}},
          [](const Inputs& v) { return divide(v[0] * v[1], 100); },
          "Price * Discount Rate / 100"},
     };

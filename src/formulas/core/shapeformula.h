@@ -4,5 +4,15 @@
 #pragma once
 
 namespace calcora {
-enum class ShapeFormula { Circle, Square, Isosceles, Scalene, Equilateral, Trapezoid, Parallelogram, Rhombus, Rectangle };
+enum class ShapeFormula {
+    Circle,
+    Square,
+    Isosceles,
+    Scalene,
+    Equilateral,
+    Trapezoid,
+    Parallelogram,
+    Rhombus,
+    Rectangle
+};
 }

@@ -73,9 +73,7 @@ inline std::vector<std::string> sectionLabels(std::span<const UnitRow> rows,
         add(row.valueLabel);
     }
     for (const SectionHeading& h : headings) add(h.label);
-    std::ranges::sort(out, [](const std::string& a, const std::string& b) {
-        return std::pair(a.size(), a) < std::pair(b.size(), b);
-    });
+    sortByNumber(out);
     return out;
 }
 

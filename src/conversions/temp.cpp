@@ -17,23 +17,6 @@ namespace {
 
 using C = TempControls;
 
-// Three frames, each with its top edge broken for the section's title.
-std::vector<LineDef> frames() {
-    std::vector<LineDef> lines;
-    const FrameBox boxes[] = {{120, 240, 3120, 1560, 480, 1440},
-                              {120, 2280, 3120, 3600, 480, 1200},
-                              {120, 3960, 3120, 4680, 480, 1320}};
-    int number = 1;
-    for (const FrameBox& box : boxes) {
-        std::vector<std::string> names;
-        for (int k = 0; k < 5; ++k) names.push_back(numberedName("Line", number++));
-        const std::vector<LineDef> frame =
-            frameLines(box, FrameTrace::LeftLast, {names[0], names[1], names[2], names[3], names[4]});
-        lines.insert(lines.end(), frame.begin(), frame.end());
-    }
-    return lines;
-}
-
 FormDef tempForm() {
     return {
         .name = std::string(C::form),
@@ -65,7 +48,15 @@ FormDef tempForm() {
                 control(C::answer, "", 240, 4080, 2775, 495, Flag::WordWrap | Flag::Result),
                 control(C::close, "Close", 960, 4920, 1215, 375),
             },
-        .lines = frames(),
+        // Three frames, each with its top edge broken for the section's title.
+        .lines = join<LineDef>({
+            frameLines({120, 240, 3120, 1560, 480, 1440}, FrameTrace::LeftLast,
+                       {"Line1", "Line2", "Line3", "Line4", "Line5"}),
+            frameLines({120, 2280, 3120, 3600, 480, 1200}, FrameTrace::LeftLast,
+                       {"Line6", "Line7", "Line8", "Line9", "Line10"}),
+            frameLines({120, 3960, 3120, 4680, 480, 1320}, FrameTrace::LeftLast,
+                       {"Line11", "Line12", "Line13", "Line14", "Line15"}),
+        }),
         .focus = C::enterValue.str(),
         .closeControl = C::close.str(),
         .captions = {captioned(C::fahrenheit, C::fahrenheitCaption), captioned(C::celsius, C::celsiusCaption),

@@ -3,7 +3,6 @@
 // The Numeric Converter "Util": seven functions of the typed number, recomputed on every keystroke.
 #include "conversions/util.h"
 
-#include <algorithm>
 
 #include "conversions/core/numeric.h"
 #include "shell/announcer.h"
@@ -92,7 +91,7 @@ FormDef utilForm() {
         .exportLines = {{exportIfShown(C::number), exportLabel(C::numberCaption), exportLabel(C::number)}},
         .captions = {captioned(C::number, C::numberCaption)},
     };
-    // Every label prints black, in the order of their numbers.
+    // Every label prints black.
     std::vector<C::Label> black{C::numberCaption, C::printedNumber, C::hexadecimalRest};
     for (const ResultRow& row : kResults) {
         black.push_back(row.caption);
@@ -101,9 +100,7 @@ FormDef utilForm() {
         def.captions.push_back(captioned(row.value, row.caption, row.note));
     }
     for (C::Label label : black) def.printSet.blackLabels.push_back(label.str());
-    std::ranges::sort(def.printSet.blackLabels, [](const std::string& a, const std::string& b) {
-        return std::pair(a.size(), a) < std::pair(b.size(), b);
-    });
+    sortByNumber(def.printSet.blackLabels);
     return def;
 }
 

@@ -25,9 +25,9 @@ CompactWindowDef circleWindow() {
         .fill = Fill::Rows,
         .buttons =
             {
-                compactButton(A::secants, "Secants", circleFormulas, Secants),
-                compactButton(A::inscribedAngle, "Inscribed Angle", circleFormulas, InscribedAngle),
-                compactButton(A::intersectingChord, "Intersecting Chord", circleFormulas, IntersectingChord),
+                compactButton(A::secants, "Secants", Secants),
+                compactButton(A::inscribedAngle, "Inscribed Angle", InscribedAngle),
+                compactButton(A::intersectingChord, "Intersecting Chord", IntersectingChord),
             },
         .tabOrder = names(CompactControls::close, A::intersectingChord, A::inscribedAngle, A::secants),
         .records = circleFormulas,

@@ -146,7 +146,7 @@ FormDef compactForm(const CompactWindowDef& def) {
 
 std::vector<FormulaButton> compactFormulaButtons(const CompactWindowDef& def) {
     std::vector<FormulaButton> out;
-    for (const CompactButton& b : def.buttons) out.push_back(b.runs);
+    for (const CompactButton& b : def.buttons) out.push_back({b.name, &def.records().at(b.formula)});
     return out;
 }
 

@@ -30,15 +30,14 @@ struct CompactControls : Controls<CompactControls> {
     static constexpr Button close{"Command7"};
 };
 
-// A formula button: its control, its caption and the formula it runs.
+// A formula button: its control, its caption and the formula of the window's records it runs.
 struct CompactButton {
     std::string_view name, caption;
-    FormulaButton runs;
+    size_t formula;
 };
 template <class Set, class Formula>
-CompactButton compactButton(Control<Set, Kind::Button> button, std::string_view caption, FormulaRecords records,
-                            Formula formula) {
-    return {button.name, caption, runs(button, records, formula)};
+CompactButton compactButton(Control<Set, Kind::Button> button, std::string_view caption, Formula formula) {
+    return {button.name, caption, static_cast<size_t>(formula)};
 }
 
 // How the buttons fill their two columns: row by row (a last odd button alone in the
@@ -69,7 +68,7 @@ struct CompactWindowDef {
     Fill fill;
     std::vector<CompactButton> buttons;  // in table order
     std::vector<std::string> tabOrder;   // Close first
-    FormulaRecords records;
+    FormulaRecords records;              // the formulas the buttons run
 };
 
 // Two button rows stand 720 twips apart and their buttons are two lines tall; from three rows

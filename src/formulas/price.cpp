@@ -26,12 +26,12 @@ CompactWindowDef priceWindow() {
         .fill = Fill::Columns,
         .buttons =
             {
-                compactButton(P::commission, "Commission", priceFormulas, Commission),
-                compactButton(P::discount, "Discount", priceFormulas, Discount),
-                compactButton(P::tax, "Tax", priceFormulas, Tax),
-                compactButton(P::interest, "Interest", priceFormulas, Interest),
-                compactButton(P::unitPricing, "Unit Pricing", priceFormulas, UnitPricing),
-                compactButton(P::markup, "Markup", priceFormulas, Markup),
+                compactButton(P::commission, "Commission", Commission),
+                compactButton(P::discount, "Discount", Discount),
+                compactButton(P::tax, "Tax", Tax),
+                compactButton(P::interest, "Interest", Interest),
+                compactButton(P::unitPricing, "Unit Pricing", UnitPricing),
+                compactButton(P::markup, "Markup", Markup),
             },
         .tabOrder = names(CompactControls::close, P::markup, P::unitPricing, P::interest, P::tax, P::discount,
                           P::commission),

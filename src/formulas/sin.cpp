@@ -25,12 +25,12 @@ CompactWindowDef sineWindow() {
         .fill = Fill::Columns,
         .buttons =
             {
-                compactButton(S::sine, "Sine", sineFormulas, Sine),
-                compactButton(S::cosine, "Cosine", sineFormulas, Cosine),
-                compactButton(S::tangent, "Tangent", sineFormulas, Tangent),
-                compactButton(S::cosecant, "Cosecant", sineFormulas, Cosecant),
-                compactButton(S::secant, "Secant", sineFormulas, Secant),
-                compactButton(S::cotangent, "CoTangent", sineFormulas, Cotangent),
+                compactButton(S::sine, "Sine", Sine),
+                compactButton(S::cosine, "Cosine", Cosine),
+                compactButton(S::tangent, "Tangent", Tangent),
+                compactButton(S::cosecant, "Cosecant", Cosecant),
+                compactButton(S::secant, "Secant", Secant),
+                compactButton(S::cotangent, "CoTangent", Cotangent),
             },
         .tabOrder = names(CompactControls::close, S::cotangent, S::secant, S::cosecant, S::tangent, S::cosine,
                           S::sine),

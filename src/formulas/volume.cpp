@@ -25,10 +25,10 @@ CompactWindowDef volumeWindow() {
         .fill = Fill::Rows,
         .buttons =
             {
-                compactButton(V::cylinder, "Cylinder", volumeFormulas, Cylinder),
-                compactButton(V::cube, "Cube", volumeFormulas, Cube),
-                compactButton(V::prism, "Rectangular Prism", volumeFormulas, RectangularPrism),
-                compactButton(V::sphere, "Sphere", volumeFormulas, Sphere),
+                compactButton(V::cylinder, "Cylinder", Cylinder),
+                compactButton(V::cube, "Cube", Cube),
+                compactButton(V::prism, "Rectangular Prism", RectangularPrism),
+                compactButton(V::sphere, "Sphere", Sphere),
             },
         .tabOrder = names(CompactControls::close, V::cube, V::prism, V::sphere, V::cylinder),
         .records = volumeFormulas,

@@ -124,7 +124,7 @@ CompactWindowDef probe(std::vector<ProbeControls::Button> buttons, Fill fill) {
                          .columns = {.width = 975, .rightLeft = 1800, .aloneLeft = 1080, .aloneWidth = 1215},
                          .fill = fill,
                          .records = volumeFormulas};
-    for (auto b : buttons) def.buttons.push_back(compactButton(b, "B", volumeFormulas, VolumeFormula::Cube));
+    for (auto b : buttons) def.buttons.push_back(compactButton(b, "B", VolumeFormula::Cube));
     return def;
 }
 

@@ -45,11 +45,7 @@ struct Controls {
     using Option = Control<Set, Kind::Option>;
 };
 
-// A handle of any kind of control set `Set`.
-template <class H, class Set>
-concept HandleOf = requires { typename H::ControlSet; } && std::is_same_v<typename H::ControlSet, Set> &&
-                   std::is_same_v<H, Control<Set, H::kind>>;
-
+// A handle of any control set and kind.
 template <class H>
 concept AnyHandle = requires { typename H::ControlSet; } && std::is_same_v<H, Control<typename H::ControlSet, H::kind>>;
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string answer = answerText(record, inputs);
     if (answer == "Division by zero") {
-        require(anyZero, "Division by zero without a zero divisor", record.target);
+        require(anyZero, "Division by zero without a zero divisor", record.formulaText);
         return 0;
     }
     requireFormatted(record.compute(inputs), answer);

@@ -31,17 +31,18 @@ constexpr UnitRow kRows[] = {
 std::span<const UnitRow> linearRows() { return kRows; }
 
 void registerLinearMeasure(Session& session) {
+    using C = LinearControls;
     registerTableWindow(session, {
-        .name = "Linear",
+        .name = std::string(C::form),
         .caption = "Linear Measure",
         .width = 3765,
         .height = 6600,
         .parts = {{.title = {},
-                   .enter = {"Command3", "Linear1", 120, 120},
+                   .enter = {C::enterValue, C::dialog, 120, 120},
                    .sections = englishAndMetric(kRows, 10, 3480, {720, 480, 3240}, {3720, 3600, 5520})}},
         .closeLeft = 1320,
         .closeTop = 5760,
-        .blackLabels = numbered("Label", 1, 36),
+        .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}),
     });
 }
 

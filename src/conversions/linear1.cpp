@@ -7,7 +7,8 @@
 namespace calcora {
 
 void registerLinearEntryDialog(Session& session) {
-    registerEntryDialog(session, "Linear1", "Linear", lengthDialogLayout(linearRows()), {"Linear", linearMeasure, linearRows()});
+    registerEntryDialog(session, LinearControls::dialog, "Linear", lengthDialogLayout(linearRows()),
+                        {LinearControls::form, linearMeasure, linearRows()});
 }
 
 }  // namespace calcora

@@ -6,11 +6,14 @@
 namespace calcora {
 namespace {
 
+constexpr UnitRow kQuart{"Label57", "Quart:", "Label28", "Option8", "Quart"};
+constexpr UnitRow kPint{"Label58", "Pint:", "Label27", "Option7", "Pint"};
+
 constexpr UnitRow kRows[] = {
     {"Label7", "Gallon:", "Label16", "Option1", "Gallon"},
     {"Label6", "Half-Gallon:", "Label29", "Option9", "Half-Gallon"},
-    {"Label57", "Quart:", "Label28", "Option8", "Quart"},
-    {"Label58", "Pint:", "Label27", "Option7", "Pint"},
+    kQuart,
+    kPint,
     {"Label2", "Cup:", "Label26", "Option6", "Cup"},
     {"Label5", "Fluid Ounce:", "Label25", "Option5", "Fluid Ounce"},
     {"Label13", "KiloLiter:", "Label24", "Option4", "KiloLiter"},
@@ -27,22 +30,21 @@ constexpr UnitRow kRows[] = {
 std::span<const UnitRow> liquidRows() { return kRows; }
 
 void registerLiquidVolume(Session& session) {
+    using C = LiquidControls;
     registerTableWindow(session, {
-        .name = "Liquid",
+        .name = std::string(C::form),
         .caption = "Volume",
         .width = 3645,
         .height = 5790,
         .parts = {{.title = {},
-                   .enter = {"Command3", "Liquid1", 120, 240},
+                   .enter = {C::enterValue, C::dialog, 120, 240},
                    .sections = englishAndMetric(kRows, 6, 3480, {840, 600, 2400}, {2760, 2640, 4560})}},
         .closeLeft = 1320,
         .closeTop = 4680,
-        // Label1 to Label16 and Label18 to Label29 as far as the window has them (it has no
-        // Label3, Label4 or Label17); Quart's and Pint's unit labels, Label57 and Label58,
-        // keep their colour while printing.
-        .blackLabels = join<std::string>(
-            {numbered("Label", 1, 2), numbered("Label", 5, 16), numbered("Label", 18, 29)}),
-        .moved = {{"Label28", 1560}},
+        // Quart's and Pint's unit labels keep their colour while printing.
+        .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}, {kQuart.unitLabel, kPint.unitLabel}),
+        // Quart's value stands off its column.
+        .moved = {{kQuart.valueLabel, 1560}},
     });
 }
 

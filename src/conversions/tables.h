@@ -4,9 +4,16 @@
 // Time, each a table window with its value-entry dialog(s), one file per form.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "conversions/conversiontable.h"
+#include "shell/core/handles.h"
 
 namespace calcora {
 
@@ -25,11 +32,60 @@ void registerLiquidEntryDialog(Session& session);   // "Liquid1"
 void registerTime(Session& session);                // "Tim"
 void registerTimeEntryDialog(Session& session);     // "Tim1"
 
+// The table windows' own controls beside their rows (each row declares its unit label, its
+// value label and its dialog's option): the form, its value-entry dialog and the
+// "Enter Value...." button that opens it.
+template <class Set>
+struct TableControls : Controls<Set> {
+    static constexpr typename Controls<Set>::Button enterValue{"Command3"};
+};
+struct LinearControls : TableControls<LinearControls> {
+    static constexpr std::string_view form = "Linear", dialog = "Linear1";
+};
+struct WeightControls : TableControls<WeightControls> {
+    static constexpr std::string_view form = "Weight", dialog = "Weight1";
+};
+struct LiquidControls : TableControls<LiquidControls> {
+    static constexpr std::string_view form = "Liquid", dialog = "Liquid1";
+};
+struct TimeControls : TableControls<TimeControls> {
+    static constexpr std::string_view form = "Tim", dialog = "Tim1";
+};
+
+// The controls every value-entry dialog has beside its options.
+struct EntryDialogControls : Controls<EntryDialogControls> {
+    static constexpr Label valueCaption{"Enter"};
+    static constexpr TextBox value{"Text1"};
+    static constexpr Button ok{"Command2"}, cancel{"Command1"};
+};
+
+// The labels of the rows and of the headings, in the order of their numbers: what image print
+// turns black in a table window.
+inline std::vector<std::string> sectionLabels(std::span<const UnitRow> rows,
+                                              std::initializer_list<SectionHeading> headings = {},
+                                              std::initializer_list<std::string_view> except = {}) {
+    std::vector<std::string> out;
+    auto add = [&](std::string_view label) {
+        if (std::ranges::find(except, label) == except.end()) out.emplace_back(label);
+    };
+    for (const UnitRow& row : rows) {
+        add(row.unitLabel);
+        add(row.valueLabel);
+    }
+    for (const SectionHeading& h : headings) add(h.label);
+    sortByNumber(out);
+    return out;
+}
+
+// The units of Time, in table order.
+enum class TimeUnit { Millenium, Century, Decade, Year, Month, Week, Day, Hour, Minute, Second };
+
 // Rows shared between a table window's file and its dialog's file, in table order.
 std::span<const UnitRow> linearRows();  // also the square half of 2-D/3-D Measure
 std::span<const UnitRow> weightRows();
 std::span<const UnitRow> cubicRows();   // the cubic half of 2-D/3-D Measure
 std::span<const UnitRow> liquidRows();
 std::span<const UnitRow> timeRows();
+const UnitRow& timeRow(TimeUnit unit);
 
 }  // namespace calcora

@@ -9,14 +9,17 @@
 #include "shell/core/frames.h"
 #include "shell/core/numbers.h"
 #include "shell/dialogs.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+using C = TempControls;
+
 FormDef tempForm() {
     return {
-        .name = "Temp",
+        .name = std::string(C::form),
         .caption = "Temperature/Energy",
         .width = 3420,
         .height = 5790,
@@ -24,26 +27,26 @@ FormDef tempForm() {
         .menus = Menus::WindowOnly,
         .controls =
             {
-                {Kind::Label, "Label1", "Degrees", 600, 120, 735, 255},
-                {Kind::Button, "Command8", "Enter Value....", 240, 360, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Label, "Label2", "Farenheit:", 240, 720, 975, 255},
-                {Kind::Label, "Label5", "", 1320, 720, 1695, 255, Flag::Result},
-                {Kind::Label, "Label4", "Celcius:", 240, 960, 975, 255},
-                {Kind::Label, "Label7", "", 1320, 960, 1695, 255, Flag::Result},
-                {Kind::Label, "Label3", "Kelvin:", 240, 1200, 975, 255},
-                {Kind::Label, "Label6", "", 1320, 1200, 1695, 255, Flag::Result},
-                {Kind::Label, "Label8", "Other", 600, 2160, 495, 255},
-                {Kind::Button, "Command26", "Pa<>Psi", 240, 2400, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command7", "Joule<>Calorie", 1800, 2400, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command1", "Psi<>Pa", 240, 2640, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command25", "Calorie<>Joule", 1800, 2640, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command4", "HP<>Kilowatt", 240, 3000, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command5", "BTU<>KWH", 1800, 3000, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command21", "Kilowatt<>HP", 240, 3240, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command22", "KWH<>BTU", 1800, 3240, 1215, 255, Flag::None, kSansSerif825},
-                {Kind::Label, "Label9", "Answer", 600, 3840, 735, 255},
-                {Kind::Label, "Label10", "", 240, 4080, 2775, 495, Flag::WordWrap | Flag::Result},
-                {Kind::Button, "Command2", "Close", 960, 4920, 1215, 375},
+                control(C::degreesHeading, "Degrees", 600, 120, 735, 255),
+                control(C::enterValue, "Enter Value....", 240, 360, 1215, 255, Flag::None, kSansSerif825),
+                control(C::fahrenheitCaption, "Farenheit:", 240, 720, 975, 255),
+                control(C::fahrenheit, "", 1320, 720, 1695, 255, Flag::Result),
+                control(C::celsiusCaption, "Celcius:", 240, 960, 975, 255),
+                control(C::celsius, "", 1320, 960, 1695, 255, Flag::Result),
+                control(C::kelvinCaption, "Kelvin:", 240, 1200, 975, 255),
+                control(C::kelvin, "", 1320, 1200, 1695, 255, Flag::Result),
+                control(C::otherHeading, "Other", 600, 2160, 495, 255),
+                control(C::paToPsi, "Pa<>Psi", 240, 2400, 1215, 255, Flag::None, kSansSerif825),
+                control(C::jouleToCalorie, "Joule<>Calorie", 1800, 2400, 1215, 255, Flag::None, kSansSerif825),
+                control(C::psiToPa, "Psi<>Pa", 240, 2640, 1215, 255, Flag::None, kSansSerif825),
+                control(C::calorieToJoule, "Calorie<>Joule", 1800, 2640, 1215, 255, Flag::None, kSansSerif825),
+                control(C::hpToKilowatt, "HP<>Kilowatt", 240, 3000, 1215, 255, Flag::None, kSansSerif825),
+                control(C::btuToKwh, "BTU<>KWH", 1800, 3000, 1215, 255, Flag::None, kSansSerif825),
+                control(C::kilowattToHp, "Kilowatt<>HP", 240, 3240, 1215, 255, Flag::None, kSansSerif825),
+                control(C::kwhToBtu, "KWH<>BTU", 1800, 3240, 1215, 255, Flag::None, kSansSerif825),
+                control(C::answerHeading, "Answer", 600, 3840, 735, 255),
+                control(C::answer, "", 240, 4080, 2775, 495, Flag::WordWrap | Flag::Result),
+                control(C::close, "Close", 960, 4920, 1215, 375),
             },
         // Three frames, each with its top edge broken for the section's title.
         .lines = join<LineDef>({
@@ -54,22 +57,32 @@ FormDef tempForm() {
             frameLines({120, 3960, 3120, 4680, 480, 1320}, FrameTrace::LeftLast,
                        {"Line11", "Line12", "Line13", "Line14", "Line15"}),
         }),
-        .focus = "Command8",
-        .closeControl = "Command2",
-        .captions = {{"Label5", "Label2"}, {"Label7", "Label4"}, {"Label6", "Label3"}, {"Label10", "Label9"}},
+        .focus = C::enterValue.str(),
+        .closeControl = C::close.str(),
+        .captions = {captioned(C::fahrenheit, C::fahrenheitCaption), captioned(C::celsius, C::celsiusCaption),
+                     captioned(C::kelvin, C::kelvinCaption), captioned(C::answer, C::answerHeading)},
     };
 }
 
+constexpr PairButton kPairButtons[] = {
+    {C::paToPsi, Pair::PaToPsi},           {C::jouleToCalorie, Pair::JouleToCalorie},
+    {C::psiToPa, Pair::PsiToPa},           {C::calorieToJoule, Pair::CalorieToJoule},
+    {C::hpToKilowatt, Pair::HpToKilowatt}, {C::btuToKwh, Pair::BtuToKwh},
+    {C::kilowattToHp, Pair::KilowattToHp}, {C::kwhToBtu, Pair::KwhToBtu},
+};
+
 ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
+    const FormView<C> view(*w);
     // "Enter Value....": the one entry window, opened or brought back as it was.
-    w->onClick("Command8", [w] { w->session().openWindow("Temp1"); });
-    for (const PairConversion& pair : pairConversions()) {
-        w->onClick(pair.button, [w, &pair] {
+    view.onClick(C::enterValue, [w] { w->session().openWindow("Temp1"); });
+    for (const PairButton& b : kPairButtons) {
+        const PairConversion& pair = pairConversion(b.pair);
+        view.onClick(b.button, [w, view, &pair] {
             const QString typed = w->session().dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
             const double x = readNumber(typed.toStdString());
-            w->setCaption("Label10", pairSentence(pair, x));
-            announce(*w, spokenValue(*w, "Label10"));
+            view.setCaption(C::answer, pairSentence(pair, x));
+            announce(*w, spokenValue(*w, C::answer));
         });
     }
     return w;
@@ -77,6 +90,8 @@ ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerTemperatureEnergy(Session& session) { session.registerWindow("Temp", tempForm, makeTemp); }
+std::span<const PairButton> pairButtons() { return kPairButtons; }
+
+void registerTemperatureEnergy(Session& session) { session.registerWindow(std::string(C::form), tempForm, makeTemp); }
 
 }  // namespace calcora

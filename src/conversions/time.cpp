@@ -6,6 +6,7 @@
 namespace calcora {
 namespace {
 
+// In the order of TimeUnit.
 constexpr UnitRow kRows[] = {
     {"Label7", "Millenium:", "Label16", "Option1", "Millenium"},
     {"Label6", "Century:", "Label29", "Option9", "Century"},
@@ -22,21 +23,22 @@ constexpr UnitRow kRows[] = {
 }  // namespace
 
 std::span<const UnitRow> timeRows() { return kRows; }
+const UnitRow& timeRow(TimeUnit unit) { return kRows[static_cast<size_t>(unit)]; }
 
 void registerTime(Session& session) {
     // One section with neither heading nor frame.
+    using C = TimeControls;
     registerTableWindow(session, {
-        .name = "Tim",
+        .name = std::string(C::form),
         .caption = " Time",
         .width = 3765,
         .height = 3945,
         .parts = {{.title = {},
-                   .enter = {"Command3", "Tim1", 120, 120, kSansSerif825},
+                   .enter = {C::enterValue, C::dialog, 120, 120, kSansSerif825},
                    .sections = {{{}, kRows, 720, {}, {}}}}},
         .closeLeft = 1320,
         .closeTop = 3120,
-        .blackLabels = join<std::string>({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
-                                               numbered("Label", 20, 25), numbered("Label", 27, 29)}),
+        .blackLabels = sectionLabels(kRows),
     });
 }
 

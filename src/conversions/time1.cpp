@@ -6,17 +6,31 @@
 
 namespace calcora {
 
+namespace {
+
+// The value, Cancel, the options from Minute round to Millenium, then OK.
+std::vector<std::string> tabOrder() {
+    using D = EntryDialogControls;
+    using enum TimeUnit;
+    std::vector<std::string> order = names(D::value, D::cancel);
+    for (TimeUnit unit : {Minute, Second, Century, Decade, Year, Month, Week, Day, Hour, Millenium})
+        order.emplace_back(timeRow(unit).option);
+    order.push_back(D::ok.str());
+    return order;
+}
+
+}  // namespace
+
 void registerTimeEntryDialog(Session& session) {
     // One section of options with neither heading nor frame.
-    registerEntryDialog(session, "Tim1", "Time",
+    registerEntryDialog(session, TimeControls::dialog, "Time",
                         {.width = 2340,
                          .height = 4125,
                          .sections = {{{}, timeRows(), 600, {}, {}}},
                          .buttonsTop = 3240,
                          .cancelLeft = 1320,
-                         .tabOrder = {"Text1", "Command1", "Option13", "Option12", "Option9", "Option8", "Option7",
-                                      "Option5", "Option4", "Option3", "Option2", "Option1", "Command2"}},
-                        {"Tim", timeSpan, timeRows()});
+                         .tabOrder = tabOrder()},
+                        {TimeControls::form, timeSpan, timeRows()});
 }
 
 }  // namespace calcora

@@ -3,17 +3,53 @@
 // The Numeric Converter "Util": seven functions of the typed number, recomputed on every keystroke.
 #include "conversions/util.h"
 
+
 #include "conversions/core/numeric.h"
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+// The Numeric Converter's controls.
+struct UtilControls : Controls<UtilControls> {
+    static constexpr std::string_view form = "Util";
+    static constexpr Label numberCaption{"Label1"};
+    static constexpr TextBox number{"Text1"};
+    static constexpr Label printedNumber{"Label19"};  // stands for the text box in the printed image
+    static constexpr Label sineCaption{"Label3"}, sine{"Label11"};
+    static constexpr Label cosineCaption{"Label5"}, cosine{"Label13"};
+    static constexpr Label tangentCaption{"Label6"}, tangent{"Label14"};
+    static constexpr Label arcTangentCaption{"Label8"}, arcTangent{"Label12"};
+    static constexpr Label hexadecimalCaption{"Label7"}, hexadecimal{"Label17"};
+    static constexpr Label hexadecimalRest{"Label16"};
+    static constexpr Label absoluteCaption{"Label10"}, absolute{"Label18"};
+    static constexpr Label roundedCaption{"Label4"}, rounded{"Label2"};
+    static constexpr Button close{"Command2"};
+};
+using C = UtilControls;
+
+// Each result row: its caption, its value label and what the caption does not say.
+struct ResultRow {
+    C::Label caption, value;
+    std::string_view note = {};
+};
+// The angles are radians, which the captions do not say.
+constexpr ResultRow kResults[] = {
+    {C::sineCaption, C::sine, "the number taken in radians"},
+    {C::cosineCaption, C::cosine, "the number taken in radians"},
+    {C::tangentCaption, C::tangent, "the number taken in radians"},
+    {C::arcTangentCaption, C::arcTangent, "an angle in radians"},
+    {C::hexadecimalCaption, C::hexadecimal},
+    {C::absoluteCaption, C::absolute},
+    {C::roundedCaption, C::rounded},
+};
+
 FormDef utilForm() {
-    return {
-        .name = "Util",
+    FormDef def{
+        .name = std::string(C::form),
         .caption = "Numeric Converter",
         .width = 4530,
         .height = 3615,
@@ -21,80 +57,71 @@ FormDef utilForm() {
         .menus = Menus::FileAndWindow,
         .controls =
             {
-                {Kind::Label, "Label1", "Number:", 0, 0, 855, 255},
-                {Kind::TextBox, "Text1", "", 960, 0, 2295, 285},
-                {Kind::Label, "Label19", "", 960, 0, 2415, 375, Flag::Result},
-                {Kind::Label, "Label3", "Sine:", 0, 720, 1695, 255},
-                {Kind::Label, "Label11", "", 1680, 720, 2655, 255, Flag::Result},
-                {Kind::Label, "Label5", "Cosine:", 0, 960, 1695, 255},
-                {Kind::Label, "Label13", "", 1680, 960, 2655, 255, Flag::Result},
-                {Kind::Label, "Label6", "Tangent:", 0, 1200, 1695, 255},
-                {Kind::Label, "Label14", "", 1680, 1200, 2655, 255, Flag::Result},
-                {Kind::Label, "Label8", "ArcTangent:", 0, 1440, 1695, 255},
-                {Kind::Label, "Label12", "", 1680, 1440, 2655, 255, Flag::Result},
-                {Kind::Label, "Label7", "Hexadecimal:", 0, 1680, 1695, 255},
-                {Kind::Label, "Label17", "", 1680, 1680, 2655, 255, Flag::Result},
-                {Kind::Label, "Label16", "", 1680, 1800, 2655, 255},
-                {Kind::Label, "Label10", "Absolute Value:", 0, 1920, 1695, 255},
-                {Kind::Label, "Label18", "", 1680, 1920, 2655, 255, Flag::Result},
-                {Kind::Label, "Label4", "Rounded Decimal:", 0, 2160, 1695, 255},
-                {Kind::Label, "Label2", "", 1680, 2160, 2655, 255, Flag::Result},
-                {Kind::Button, "Command2", "Close", 1680, 2520, 975, 375},
+                control(C::numberCaption, "Number:", 0, 0, 855, 255),
+                control(C::number, "", 960, 0, 2295, 285),
+                control(C::printedNumber, "", 960, 0, 2415, 375, Flag::Result),
+                control(C::sineCaption, "Sine:", 0, 720, 1695, 255),
+                control(C::sine, "", 1680, 720, 2655, 255, Flag::Result),
+                control(C::cosineCaption, "Cosine:", 0, 960, 1695, 255),
+                control(C::cosine, "", 1680, 960, 2655, 255, Flag::Result),
+                control(C::tangentCaption, "Tangent:", 0, 1200, 1695, 255),
+                control(C::tangent, "", 1680, 1200, 2655, 255, Flag::Result),
+                control(C::arcTangentCaption, "ArcTangent:", 0, 1440, 1695, 255),
+                control(C::arcTangent, "", 1680, 1440, 2655, 255, Flag::Result),
+                control(C::hexadecimalCaption, "Hexadecimal:", 0, 1680, 1695, 255),
+                control(C::hexadecimal, "", 1680, 1680, 2655, 255, Flag::Result),
+                control(C::hexadecimalRest, "", 1680, 1800, 2655, 255),
+                control(C::absoluteCaption, "Absolute Value:", 0, 1920, 1695, 255),
+                control(C::absolute, "", 1680, 1920, 2655, 255, Flag::Result),
+                control(C::roundedCaption, "Rounded Decimal:", 0, 2160, 1695, 255),
+                control(C::rounded, "", 1680, 2160, 2655, 255, Flag::Result),
+                control(C::close, "Close", 1680, 2520, 975, 375),
             },
-        .tabOrder = {"Text1", "Command2"},
-        .focus = "Text1",
-        .closeControl = "Command2",
+        .tabOrder = names(C::number, C::close),
+        .focus = C::number.str(),
+        .closeControl = C::close.str(),
         .print = PrintStyle::Image,
         .printSet =
             {
-                .hidden = {"Command2", "Text1"},
-                .blackLabels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                                "Label10", "Label11", "Label12", "Label13", "Label14", "Label16", "Label17", "Label18",
-                                "Label19"},
+                .hidden = names(C::close, C::number),
                 // The printed image shows the typed number as plain text where the text box stands.
-                .textAsLabel = {{"Text1", "Label19"}},
+                .textAsLabel = {{C::number.str(), C::printedNumber.str()}},
             },
-        .exportLines =
-            {
-                // The number the results belong to, as typed; nothing typed, no line.
-                {exportIfShown("Text1"), exportLabel("Label1"), exportLabel("Text1")},
-                {exportLabel("Label3"), exportLabel("Label11")},
-                {exportLabel("Label5"), exportLabel("Label13")},
-                {exportLabel("Label6"), exportLabel("Label14")},
-                {exportLabel("Label8"), exportLabel("Label12")},
-                {exportLabel("Label7"), exportLabel("Label17")},
-                {exportLabel("Label10"), exportLabel("Label18")},
-                {exportLabel("Label4"), exportLabel("Label2")},
-            },
-        // The angles are radians, which the captions do not say.
-        .captions = {{"Text1", "Label1"},
-                     {"Label11", "Label3", "the number taken in radians"},
-                     {"Label13", "Label5", "the number taken in radians"},
-                     {"Label14", "Label6", "the number taken in radians"},
-                     {"Label12", "Label8", "an angle in radians"},
-                     {"Label17", "Label7"},
-                     {"Label18", "Label10"},
-                     {"Label2", "Label4"}},
+        // The number the results belong to, as typed; nothing typed, no line.
+        .exportLines = {{exportIfShown(C::number), exportLabel(C::numberCaption), exportLabel(C::number)}},
+        .captions = {captioned(C::number, C::numberCaption)},
     };
+    // Every label prints black.
+    std::vector<C::Label> black{C::numberCaption, C::printedNumber, C::hexadecimalRest};
+    for (const ResultRow& row : kResults) {
+        black.push_back(row.caption);
+        black.push_back(row.value);
+        def.exportLines.push_back({exportLabel(row.caption), exportLabel(row.value)});
+        def.captions.push_back(captioned(row.value, row.caption, row.note));
+    }
+    for (C::Label label : black) def.printSet.blackLabels.push_back(label.str());
+    sortByNumber(def.printSet.blackLabels);
+    return def;
 }
 
-void recompute(Form& w, const QString& text) {
+void recompute(FormView<C> w, const QString& text) {
     const NumericResults r = numericResults(readNumber(text.toStdString()));
-    w.setCaption("Label11", r.sine);
-    w.setCaption("Label13", r.cosine);
-    w.setCaption("Label14", r.tangent);
-    w.setCaption("Label17", r.hexadecimal);
-    w.setCaption("Label12", r.arcTangent);
-    w.setCaption("Label18", r.absolute);
-    w.setCaption("Label2", r.rounded);
+    w.setCaption(C::sine, r.sine);
+    w.setCaption(C::cosine, r.cosine);
+    w.setCaption(C::tangent, r.tangent);
+    w.setCaption(C::hexadecimal, r.hexadecimal);
+    w.setCaption(C::arcTangent, r.arcTangent);
+    w.setCaption(C::absolute, r.absolute);
+    w.setCaption(C::rounded, r.rounded);
 }
 
 ChildWindow* makeUtil(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
-    w->label("Label19")->hide();
+    const FormView<C> view(*w);
+    view[C::printedNumber]->hide();
     // The values are told once typing pauses, each by its row caption.
-    w->onChange("Text1", [w, values = captionedValues(*w)](const QString& text) {
-        recompute(*w, text);
+    view.onChange(C::number, [w, view, values = captionedValues(*w)](const QString& text) {
+        recompute(view, text);
         announceAfterPause(*w, spokenValues(*w, values));
     });
     return w;
@@ -102,6 +129,6 @@ ChildWindow* makeUtil(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerNumericConverter(Session& session) { session.registerWindow("Util", utilForm, makeUtil); }
+void registerNumericConverter(Session& session) { session.registerWindow(std::string(C::form), utilForm, makeUtil); }
 
 }  // namespace calcora

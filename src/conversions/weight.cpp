@@ -26,18 +26,18 @@ constexpr UnitRow kRows[] = {
 std::span<const UnitRow> weightRows() { return kRows; }
 
 void registerWeight(Session& session) {
+    using C = WeightControls;
     registerTableWindow(session, {
-        .name = "Weight",
+        .name = std::string(C::form),
         .caption = "Weight",
         .width = 3765,
         .height = 4950,
         .parts = {{.title = {},
-                   .enter = {"Command3", "Weight1", 120, 120},
+                   .enter = {C::enterValue, C::dialog, 120, 120},
                    .sections = englishAndMetric(kRows, 4, 3480, {720, 480, 1680}, {2040, 1920, 3960})}},
         .closeLeft = 1320,
         .closeTop = 4080,
-        .blackLabels = join<std::string>(
-            {{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25), numbered("Label", 27, 29)}),
+        .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}),
     });
 }
 

@@ -8,13 +8,13 @@ namespace calcora {
 
 void registerWeightEntryDialog(Session& session) {
     const std::span<const UnitRow> rows = weightRows();
-    registerEntryDialog(session, "Weight1", "Weight",
+    registerEntryDialog(session, WeightControls::dialog, "Weight",
                         {.width = 2340,
                          .height = 5025,
                          .sections = englishAndMetric(rows, 4, 1560, {600, 480, 1680}, {2040, 1920, 4080}),
                          .buttonsTop = 4200,
                          .cancelLeft = 1320},
-                        {"Weight", weight, rows});
+                        {WeightControls::form, weight, rows});
 }
 
 }  // namespace calcora

@@ -9,8 +9,10 @@
 
 namespace calcora {
 
+std::vector<FormulaButton> areaButtons() { return shapeButtons(areaFormulas); }
+
 void registerArea(Session& session) {
-    registerShapeWindow(session, 
+    registerShapeWindow(session,
         {
             .name = "Area",
             .caption = "Area",

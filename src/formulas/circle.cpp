@@ -6,23 +6,38 @@
 #include "formulas/register.h"
 
 namespace calcora {
+namespace {
 
-void registerCircleAngles(Session& session) {
-    registerCompactWindow(session, 
-        {
-            .name = "Circl",
-            .caption = "Circle Angles/Arcs",
-            .height = 4245,
-            .layout = {.rows = 2, .closeFlags = Flag::CancelButton},
-            .buttons =
-                {
-                    {Kind::Button, "Command1", "Secants", 360, 240, 1215, 495, Flag::WordWrap},
-                    {Kind::Button, "Command6", "Inscribed Angle", 2280, 240, 1215, 495, Flag::WordWrap},
-                    {Kind::Button, "Command5", "Intersecting Chord", 1200, 960, 1455, 495, Flag::WordWrap},
-                },
-            .tabOrder = {"Command7", "Command5", "Command6", "Command1"},
-        },
-        circleFormulas);
+struct CirclControls : Controls<CirclControls> {
+    static constexpr std::string_view form = "Circl";
+    static constexpr Button secants{"Command1"}, inscribedAngle{"Command6"}, intersectingChord{"Command5"};
+};
+using A = CirclControls;
+
+CompactWindowDef circleWindow() {
+    using enum CircleFormula;
+    return {
+        .name = std::string(A::form),
+        .caption = "Circle Angles/Arcs",
+        .height = 4245,
+        .layout = {.closeFlags = Flag::CancelButton},
+        .columns = {.width = 1215, .rightLeft = 2280, .aloneLeft = 1200, .aloneWidth = 1455},
+        .fill = Fill::Rows,
+        .buttons =
+            {
+                compactButton(A::secants, "Secants", Secants),
+                compactButton(A::inscribedAngle, "Inscribed Angle", InscribedAngle),
+                compactButton(A::intersectingChord, "Intersecting Chord", IntersectingChord),
+            },
+        .tabOrder = names(CompactControls::close, A::intersectingChord, A::inscribedAngle, A::secants),
+        .records = circleFormulas,
+    };
 }
+
+}  // namespace
+
+std::vector<FormulaButton> circleButtons() { return compactFormulaButtons(circleWindow()); }
+
+void registerCircleAngles(Session& session) { registerCompactWindow(session, circleWindow()); }
 
 }  // namespace calcora

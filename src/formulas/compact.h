@@ -2,24 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compact layout of the Volume, Price/Money, Circle Angles/Arcs and
 // Sine/Cosine/Tangent windows: the formula buttons in a "Formulas" frame at the
-// top, the formula panel in an "Answer" frame below, Close at the bottom.
+// top, the formula panel in an "Answer" frame below, Close at the bottom. The
+// frame and everything under it follow the number of buttons, the panel's rows
+// the inputs of the formulas.
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include "formulas/core/formula.h"
 #include "formulas/panel.h"
 #include "shell/core/formtable.h"
+#include "shell/core/handles.h"
 
 namespace calcora {
 
 class Session;
 
+// The controls every compact window has beside its formula buttons.
+struct CompactControls : Controls<CompactControls> {
+    static constexpr Label formulasHeading{"Formula"}, answerHeading{"Label4"};
+    static constexpr Label row1Name{"Label12"}, row1Value{"Label16"};
+    static constexpr Label row2Name{"Label15"}, row2Value{"Label19"};
+    static constexpr Label row3Name{"Label14"}, row3Value{"Label18"};
+    static constexpr Label formulaCaption{"Label3"}, formulaText{"Label22"};
+    static constexpr Label answerCaption{"Label1"}, answer{"Label20"};
+    static constexpr Button close{"Command7"};
+};
+
+// A formula button: its control, its caption and the formula of the window's records it runs.
+struct CompactButton {
+    std::string_view name, caption;
+    size_t formula;
+};
+template <class Set, class Formula>
+CompactButton compactButton(Control<Set, Kind::Button> button, std::string_view caption, Formula formula) {
+    return {button.name, caption, static_cast<size_t>(formula)};
+}
+
+// How the buttons fill their two columns: row by row (a last odd button alone in the
+// middle), or down the left column first (the first half, rounded up) and then the right.
+enum class Fill { Rows, Columns };
+
+// The columns of the formula buttons: the left one at 360 twips, the right one, and where a
+// button alone in its row stands.
+struct CompactColumns {
+    int width;
+    int rightLeft;
+    int aloneLeft = 0, aloneWidth = 0;
+};
+
 struct CompactLayout {
-    int rows;                        // input rows of the panel: 2 or 3
-    int answerBottom = 3240;         // bottom edge of the "Answer" frame
+    int answerBottom = 3240;         // bottom edge of the "Answer" frame, with up to three button rows
     int row3NameWidth = 735;         // width of row 3's name label
     Flag closeFlags = Flag::None;  // Flag::CancelButton where Esc closes the window
 };
@@ -28,20 +62,32 @@ struct CompactLayout {
 // Close (`Command7`) first in its tab order and focused.
 struct CompactWindowDef {
     std::string name, caption;
-    int height;  // outer height in twips
+    int height;  // outer height in twips, with up to three button rows
     CompactLayout layout;
-    std::vector<ControlDef> buttons;         // the window's own formula buttons
-    std::vector<std::string> tabOrder;  // Close first
+    CompactColumns columns;
+    Fill fill;
+    std::vector<CompactButton> buttons;  // in table order
+    std::vector<std::string> tabOrder;   // Close first
+    FormulaRecords records;              // the formulas the buttons run
 };
 
-// The six formula buttons of Price/Money and Sine/Cosine/Tangent: `Command1`, `Command6` and
-// `Command5` down the left column, `Command4`, `Command3` and `Command2` down the right one,
-// captioned in that order.
-std::vector<ControlDef> sixButtons(int width, const std::array<std::string_view, 6>& captions);
-// Their tab order: Close, then `Command2` to `Command6`, then `Command1`.
-std::vector<std::string> sixButtonsTabOrder();
+// Two button rows stand 720 twips apart and their buttons are two lines tall; from three rows
+// on, single-line buttons stand 360 apart. The "Formulas" frame ends 105 twips below the last
+// row, and everything under it moves down with it.
+struct CompactButtonRows {
+    int top, pitch, height;
+    Flag flags;
+    int frameBottom;
+};
+CompactButtonRows compactButtonRows(int rows);
 
-// Registers the window under its form name, its buttons running the records.
-void registerCompactWindow(Session& session, const CompactWindowDef& def, FormulaRecords records);
+// The window's table.
+FormDef compactForm(const CompactWindowDef& def);
+
+// The buttons with the formulas they run.
+std::vector<FormulaButton> compactFormulaButtons(const CompactWindowDef& def);
+
+// Registers the window under its form name, its buttons running their formulas.
+void registerCompactWindow(Session& session, const CompactWindowDef& def);
 
 }  // namespace calcora

@@ -37,14 +37,15 @@ void runFormula(ChildWindow& form, const PanelDef& panel, const FormulaRecord& r
     announce(form, spokenValues(form, said));
 }
 
-void registerFormulaWindow(Session& session, FormDef form, PanelDef panel, FormulaRecords records) {
+void registerFormulaWindow(Session& session, FormDef form, PanelDef panel, std::vector<FormulaButton> buttons) {
     auto labels = std::make_shared<const PanelDef>(std::move(panel));
-    session.registerWindow(std::move(form), [labels, records](std::shared_ptr<const FormDef> table) {
+    auto make = [labels, buttons = std::move(buttons)](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
-        for (const FormulaRecord& record : records())
-            w->onClick(record.target, [w, labels, &record] { runFormula(*w, *labels, record); });
+        for (const FormulaButton& b : buttons)
+            w->onClick(b.control, [w, labels, record = b.record] { runFormula(*w, *labels, *record); });
         return w;
-    });
+    };
+    session.registerWindow(std::move(form), std::move(make));
 }
 
 }  // namespace calcora

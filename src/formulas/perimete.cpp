@@ -9,8 +9,10 @@
 
 namespace calcora {
 
+std::vector<FormulaButton> perimeterButtons() { return shapeButtons(perimeterFormulas); }
+
 void registerPerimeter(Session& session) {
-    registerShapeWindow(session, 
+    registerShapeWindow(session,
         {
             .name = "Perimeter",
             .caption = "Perimeter",

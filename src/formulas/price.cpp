@@ -6,18 +6,43 @@
 #include "formulas/register.h"
 
 namespace calcora {
+namespace {
 
-void registerPrice(Session& session) {
-    registerCompactWindow(session, 
-        {
-            .name = "Price",
-            .caption = "Price/Money",
-            .height = 4350,
-            .layout = {.rows = 3, .answerBottom = 3360, .row3NameWidth = 855},
-            .buttons = sixButtons(1095, {"Commission", "Discount", "Tax", "Interest", "Unit Pricing", "Markup"}),
-            .tabOrder = sixButtonsTabOrder(),
-        },
-        priceFormulas);
+struct PriceControls : Controls<PriceControls> {
+    static constexpr std::string_view form = "Price";
+    static constexpr Button commission{"Command1"}, discount{"Command6"}, tax{"Command5"};
+    static constexpr Button interest{"Command4"}, unitPricing{"Command3"}, markup{"Command2"};
+};
+using P = PriceControls;
+
+CompactWindowDef priceWindow() {
+    using enum PriceFormula;
+    return {
+        .name = std::string(P::form),
+        .caption = "Price/Money",
+        .height = 4350,
+        .layout = {.answerBottom = 3360, .row3NameWidth = 855},
+        .columns = {.width = 1095, .rightLeft = 1800},
+        .fill = Fill::Columns,
+        .buttons =
+            {
+                compactButton(P::commission, "Commission", Commission),
+                compactButton(P::discount, "Discount", Discount),
+                compactButton(P::tax, "Tax", Tax),
+                compactButton(P::interest, "Interest", Interest),
+                compactButton(P::unitPricing, "Unit Pricing", UnitPricing),
+                compactButton(P::markup, "Markup", Markup),
+            },
+        .tabOrder = names(CompactControls::close, P::markup, P::unitPricing, P::interest, P::tax, P::discount,
+                          P::commission),
+        .records = priceFormulas,
+    };
 }
+
+}  // namespace
+
+std::vector<FormulaButton> priceButtons() { return compactFormulaButtons(priceWindow()); }
+
+void registerPrice(Session& session) { registerCompactWindow(session, priceWindow()); }
 
 }  // namespace calcora

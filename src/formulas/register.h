@@ -3,6 +3,10 @@
 // Registers the formulas windows with the shell, by form name.
 #pragma once
 
+#include <vector>
+
+#include "formulas/panel.h"
+
 namespace calcora {
 
 class Session;
@@ -17,5 +21,14 @@ void registerPrice(Session& session);                // "Price"
 void registerCircleAngles(Session& session);         // "Circl"
 void registerScientific(Session& session);           // "SciForm"
 void registerSineCosineTangent(Session& session);    // "Sine"
+
+// Each window's formula buttons and the formulas they run.
+std::vector<FormulaButton> areaButtons();
+std::vector<FormulaButton> perimeterButtons();
+std::vector<FormulaButton> volumeButtons();
+std::vector<FormulaButton> priceButtons();
+std::vector<FormulaButton> circleButtons();
+std::vector<FormulaButton> scientificButtons();
+std::vector<FormulaButton> sineButtons();
 
 }  // namespace calcora

@@ -11,9 +11,25 @@
 namespace calcora {
 namespace {
 
+// The Scientific window's own controls, beside its four-row panel.
+struct SciFormControls : Controls<SciFormControls> {
+    static constexpr std::string_view form = "SciForm";
+    static constexpr Label formulasHeading{"Label1"}, answerHeading{"Label11"};
+    static constexpr Button velocity{"Command1"}, acceleration{"Command2"}, kineticEnergy{"Command4"};
+    static constexpr Button potentialEnergy{"Command5"}, gradient{"Command8"}, rateOfChange{"Command9"};
+    static constexpr Button force{"Command3"}, heatEnergy{"Command12"}, latentHeatLiquidGas{"Command11"};
+    static constexpr Button latentHeatSolidLiquid{"Command10"}, ellipseEccentricity{"Command7"};
+    static constexpr Button percentDeviation{"Command6"}, close{"Command13"};
+};
+using C = SciFormControls;
+
 FormDef scientificForm() {
+    // A formula button: two lines of the buttons' sans.
+    auto formula = [](C::Button b, const char* caption, int left, int top, int width) {
+        return control(b, caption, left, top, width, 375, Flag::WordWrap, kSansSerif825);
+    };
     return {
-        .name = "SciForm",
+        .name = std::string(C::form),
         .caption = "Scientific",
         .width = 4680,
         .height = 6240,
@@ -21,22 +37,21 @@ FormDef scientificForm() {
         .menus = Menus::FileAndWindow,
         .controls = join<ControlDef>({
             {
-                {Kind::Label, "Label1", "Formulas", 600, 0, 855, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command1", "Velocity", 240, 240, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command2", "Acceleration", 240, 600, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command4", "Kinetic Energy", 240, 1080, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command5", "Potential Energy", 240, 1440, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command8", "Gradient", 240, 1920, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command9", "Rate of Change", 240, 2280, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command3", "Force", 240, 2760, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command12", "Heat Energy", 240, 3120, 1215, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command11", "Latent Heat (Liquid+Gas)", 1800, 240, 1935, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command10", "Latent Heat (Solid+Liquid)", 1800, 600, 1935, 375, Flag::WordWrap,
-                 kSansSerif825},
-                {Kind::Button, "Command7", "Ellipse Eccentricity", 1800, 1080, 1935, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command6", "Percent Deviation", 1800, 1440, 1935, 375, Flag::WordWrap, kSansSerif825},
-                {Kind::Button, "Command13", "Close", 2160, 2760, 1335, 495, Flag::CancelButton, kSansSerif825},
-                {Kind::Label, "Label11", "Answer", 720, 3720, 615, 255, Flag::None, kSansSerif825},
+                control(C::formulasHeading, "Formulas", 600, 0, 855, 255, Flag::None, kSansSerif825),
+                formula(C::velocity, "Velocity", 240, 240, 1215),
+                formula(C::acceleration, "Acceleration", 240, 600, 1215),
+                formula(C::kineticEnergy, "Kinetic Energy", 240, 1080, 1215),
+                formula(C::potentialEnergy, "Potential Energy", 240, 1440, 1215),
+                formula(C::gradient, "Gradient", 240, 1920, 1215),
+                formula(C::rateOfChange, "Rate of Change", 240, 2280, 1215),
+                formula(C::force, "Force", 240, 2760, 1215),
+                formula(C::heatEnergy, "Heat Energy", 240, 3120, 1215),
+                formula(C::latentHeatLiquidGas, "Latent Heat (Liquid+Gas)", 1800, 240, 1935),
+                formula(C::latentHeatSolidLiquid, "Latent Heat (Solid+Liquid)", 1800, 600, 1935),
+                formula(C::ellipseEccentricity, "Ellipse Eccentricity", 1800, 1080, 1935),
+                formula(C::percentDeviation, "Percent Deviation", 1800, 1440, 1935),
+                control(C::close, "Close", 2160, 2760, 1335, 495, Flag::CancelButton, kSansSerif825),
+                control(C::answerHeading, "Answer", 720, 3720, 615, 255, Flag::None, kSansSerif825),
             },
             fourRowPanelControls({
                 .rowTop = 3960,
@@ -53,10 +68,11 @@ FormDef scientificForm() {
         .lines = Outlines()
                      .frame(120, 120, 4320, 3600, 600, 1440)    // Formulas: Line1 to Line5
                      .frame(120, 3840, 4320, 5400, 600, 1440),  // Answer: Line6 to Line10
-        .tabOrder = {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command5",
-                     "Command4", "Command3", "Command2", "Command1", "Command13"},
-        .focus = "Command12",
-        .closeControl = "Command13",
+        .tabOrder = names(C::heatEnergy, C::latentHeatLiquidGas, C::latentHeatSolidLiquid, C::rateOfChange,
+                          C::gradient, C::ellipseEccentricity, C::percentDeviation, C::potentialEnergy,
+                          C::kineticEnergy, C::force, C::acceleration, C::velocity, C::close),
+        .focus = C::heatEnergy.str(),
+        .closeControl = C::close.str(),
         .print = PrintStyle::Line,
         .exportLines = fourRowPanelExport(false),
         .captions = fourRowPanelCaptions(),
@@ -65,6 +81,25 @@ FormDef scientificForm() {
 
 }  // namespace
 
-void registerScientific(Session& session) { registerFormulaWindow(session, scientificForm(), fourRowPanel(), scientificFormulas); }
+std::vector<FormulaButton> scientificButtons() {
+    using enum ScientificFormula;
+    const FormulaRecords r = scientificFormulas;
+    return {runs(C::velocity, r, Velocity),
+            runs(C::acceleration, r, Acceleration),
+            runs(C::force, r, Force),
+            runs(C::kineticEnergy, r, KineticEnergy),
+            runs(C::potentialEnergy, r, PotentialEnergy),
+            runs(C::percentDeviation, r, PercentDeviation),
+            runs(C::ellipseEccentricity, r, EllipseEccentricity),
+            runs(C::gradient, r, Gradient),
+            runs(C::rateOfChange, r, RateOfChange),
+            runs(C::latentHeatSolidLiquid, r, LatentHeatSolidLiquid),
+            runs(C::latentHeatLiquidGas, r, LatentHeatLiquidGas),
+            runs(C::heatEnergy, r, HeatEnergy)};
+}
+
+void registerScientific(Session& session) {
+    registerFormulaWindow(session, scientificForm(), fourRowPanel(), scientificButtons());
+}
 
 }  // namespace calcora

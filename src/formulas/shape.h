@@ -9,12 +9,34 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
+#include "formulas/core/shapeformula.h"
 #include "formulas/panel.h"
 #include "shell/core/formtable.h"
+#include "shell/core/handles.h"
 
 namespace calcora {
 
 class Session;
+
+// The four-row panel's labels, on every window that shows it.
+struct FourRowPanelControls : Controls<FourRowPanelControls> {
+    static constexpr Label row1Name{"Label12"}, row1Value{"Label16"};
+    static constexpr Label row2Name{"Label15"}, row2Value{"Label19"};
+    static constexpr Label row3Name{"Label14"}, row3Value{"Label18"};
+    static constexpr Label row4Name{"Label13"}, row4Value{"Label17"};
+    static constexpr Label formulaCaption{"Formula"}, formulaText{"Label22"};
+    static constexpr Label answerCaption{"Label23"}, answer{"Label20"};
+};
+
+// The controls of the shape windows beside their panel.
+struct ShapeControls : Controls<ShapeControls> {
+    static constexpr Label quadrilateralsHeading{"Label1"}, trianglesHeading{"Label5"};
+    static constexpr Label otherHeading{"Label21"}, answerHeading{"Label11"};
+    // The shape names: the click targets of the diagram.
+    static constexpr Label trapezoid{"Label6"}, parallelogram{"Label7"}, rectangle{"Label9"}, rhombus{"Label8"};
+    static constexpr Label square{"Label10"}, scalene{"Label3"}, isosceles{"Label2"}, equilateral{"Label4"};
+    static constexpr Button circle{"Command1"}, close{"Command2"};
+};
 
 // Where the four-row panel stands: row r's name and value label at rowTop + 240 x (r - 1),
 // "Formula:" beside row 1, the formula text below it, "Answer:" and the answer under that.
@@ -54,6 +76,9 @@ struct ShapeLayout {
     Place circle, close;  // the "Circle" and "Close" buttons
     std::vector<LineDef> lines;
 };
+
+// The shape names and "Circle", each running its shape's formula of the records.
+std::vector<FormulaButton> shapeButtons(FormulaRecords records);
 
 // Registers the shape window under its form name, its shape names and "Circle" running the records.
 void registerShapeWindow(Session& session, const ShapeLayout& layout, FormulaRecords records);

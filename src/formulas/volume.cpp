@@ -7,24 +7,38 @@
 #include "formulas/register.h"
 
 namespace calcora {
+namespace {
 
-void registerVolume(Session& session) {
-    registerCompactWindow(session, 
-        {
-            .name = "Volume",
-            .caption = "Volume",
-            .height = 4245,
-            .layout = {.rows = 3},
-            .buttons =
-                {
-                    {Kind::Button, "Command1", "Cylinder", 360, 240, 1335, 495, Flag::WordWrap},
-                    {Kind::Button, "Command4", "Cube", 2160, 240, 1335, 495, Flag::WordWrap},
-                    {Kind::Button, "Command5", "Rectangular Prism", 360, 960, 1335, 495, Flag::WordWrap},
-                    {Kind::Button, "Command6", "Sphere", 2160, 960, 1335, 495, Flag::WordWrap},
-                },
-            .tabOrder = {"Command7", "Command4", "Command5", "Command6", "Command1"},
-        },
-        volumeFormulas);
+struct VolumeControls : Controls<VolumeControls> {
+    static constexpr std::string_view form = "Volume";
+    static constexpr Button cylinder{"Command1"}, cube{"Command4"}, prism{"Command5"}, sphere{"Command6"};
+};
+using V = VolumeControls;
+
+CompactWindowDef volumeWindow() {
+    using enum VolumeFormula;
+    return {
+        .name = std::string(V::form),
+        .caption = "Volume",
+        .height = 4245,
+        .columns = {.width = 1335, .rightLeft = 2160},
+        .fill = Fill::Rows,
+        .buttons =
+            {
+                compactButton(V::cylinder, "Cylinder", Cylinder),
+                compactButton(V::cube, "Cube", Cube),
+                compactButton(V::prism, "Rectangular Prism", RectangularPrism),
+                compactButton(V::sphere, "Sphere", Sphere),
+            },
+        .tabOrder = names(CompactControls::close, V::cube, V::prism, V::sphere, V::cylinder),
+        .records = volumeFormulas,
+    };
 }
+
+}  // namespace
+
+std::vector<FormulaButton> volumeButtons() { return compactFormulaButtons(volumeWindow()); }
+
+void registerVolume(Session& session) { registerCompactWindow(session, volumeWindow()); }
 
 }  // namespace calcora

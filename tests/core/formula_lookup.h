@@ -1,46 +1,52 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The formula records checked by the control that runs them, for the formula windows' tests.
+// The formula records checked by the formula they compute, for the formula windows' tests.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formulas/core/formula.h"
 
 namespace calcora::testing {
 
-inline const FormulaRecord& recordFor(const std::vector<FormulaRecord>& records, std::string_view target) {
-    for (const FormulaRecord& r : records)
-        if (r.target == target) return r;
-    throw std::out_of_range("no formula record for that control");
+template <class Formula>
+const FormulaRecord& recordFor(const std::vector<FormulaRecord>& records, Formula formula) {
+    return recordOf(records, formula);
 }
 
-// The targets of the records, in the order they stand.
-inline std::vector<std::string_view> targetsOf(const std::vector<FormulaRecord>& records) {
-    std::vector<std::string_view> targets;
-    for (const FormulaRecord& r : records) targets.push_back(r.target);
-    return targets;
+// Each formula's record asks for every input under the formula's own title, and the set
+// has no record beyond them.
+template <class Formula>
+void expectTitles(const std::vector<FormulaRecord>& records,
+                  const std::vector<std::pair<Formula, std::string_view>>& titles) {
+    ASSERT_EQ(records.size(), titles.size());
+    for (const auto& [formula, title] : titles) {
+        SCOPED_TRACE(title);
+        for (const FormulaInput& input : recordFor(records, formula).inputs) EXPECT_EQ(input.title, title);
+    }
 }
 
 // One worked example: the inputs in prompt order, the exact double of the answer and,
 // where one is given, the formula text of the record.
+template <class Formula>
 struct WorkedExample {
-    std::string_view target;
+    Formula formula;
     Inputs inputs;
     double answer;
     std::string_view formulaText = {};
 };
 
 // Each example computed from its record.
-inline void expectWorkedExamples(const std::vector<FormulaRecord>& records,
-                                 const std::vector<WorkedExample>& examples) {
-    for (const WorkedExample& c : examples) {
-        SCOPED_TRACE(c.target);
-        const FormulaRecord& r = recordFor(records, c.target);
+template <class Formula>
+void expectWorkedExamples(const std::vector<FormulaRecord>& records,
+                          const std::vector<WorkedExample<Formula>>& examples) {
+    for (const WorkedExample<Formula>& c : examples) {
+        SCOPED_TRACE(static_cast<int>(c.formula));
+        const FormulaRecord& r = recordFor(records, c.formula);
         ASSERT_EQ(r.inputs.size(), c.inputs.size());
         EXPECT_EQ(r.compute(c.inputs), c.answer);
         if (!c.formulaText.empty()) {
@@ -52,7 +58,7 @@ inline void expectWorkedExamples(const std::vector<FormulaRecord>& records,
 // Each record's inputs shown in rows 1, 2, ... in prompt order.
 inline void expectInputsInRowOrder(const std::vector<FormulaRecord>& records) {
     for (const FormulaRecord& r : records) {
-        SCOPED_TRACE(r.target);
+        SCOPED_TRACE(r.formulaText);
         for (size_t k = 0; k < r.inputs.size(); ++k) EXPECT_EQ(r.inputs[k].row, static_cast<int>(k) + 1);
     }
 }

@@ -12,28 +12,29 @@ using calcora::testing::recordFor;
 
 TEST(SineFormulas, WorkedExamplesAreExact) {
     // Inputs in prompt order: the reciprocals ask for the denominator first.
-    expectWorkedExamples(sineFormulas(), {
-        {"Command1", {3, 5}, 0.6},          // sine
-        {"Command6", {4, 5}, 0.8},          // cosine
-        {"Command5", {3, 4}, 0.75},         // tangent
-        {"Command4", {2, 5}, 2.5},          // cosecant: opposite 2, hypotenuse 5
-        {"Command3", {4, 5}, 1.25},         // secant: adjacent 4, hypotenuse 5
-        {"Command2", {4, 3}, 0.75},         // cotangent: opposite 4, adjacent 3
-        {"Command1", {5, 3}, 5.0 / 3},      // no right triangle, computed all the same
+    expectWorkedExamples<SineFormula>(sineFormulas(), {
+        {SineFormula::Sine, {3, 5}, 0.6},          // sine
+        {SineFormula::Cosine, {4, 5}, 0.8},          // cosine
+        {SineFormula::Tangent, {3, 4}, 0.75},         // tangent
+        {SineFormula::Cosecant, {2, 5}, 2.5},          // cosecant: opposite 2, hypotenuse 5
+        {SineFormula::Secant, {4, 5}, 1.25},         // secant: adjacent 4, hypotenuse 5
+        {SineFormula::Cotangent, {4, 3}, 0.75},         // cotangent: opposite 4, adjacent 3
+        {SineFormula::Sine, {5, 3}, 5.0 / 3},      // no right triangle, computed all the same
     });
 }
 
 TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
     struct Rows {
-        std::string_view target;
+        SineFormula formula;
         std::vector<int> rows;
     };
-    const Rows cases[] = {{"Command1", {1, 2}}, {"Command6", {1, 2}}, {"Command5", {1, 2}},
-                          {"Command4", {2, 1}}, {"Command3", {2, 1}}, {"Command2", {2, 1}}};
+    using enum SineFormula;
+    const Rows cases[] = {{Sine, {1, 2}},     {Cosine, {1, 2}}, {Tangent, {1, 2}},
+                          {Cosecant, {2, 1}}, {Secant, {2, 1}}, {Cotangent, {2, 1}}};
     for (const Rows& c : cases) {
-        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(static_cast<int>(c.formula));
         std::vector<int> rows;
-        for (const FormulaInput& in : recordFor(sineFormulas(), c.target).inputs)
+        for (const FormulaInput& in : recordFor(sineFormulas(), c.formula).inputs)
             rows.push_back(in.row);
         EXPECT_EQ(rows, c.rows);
     }
@@ -41,7 +42,7 @@ TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
 
 TEST(SineFormulas, EveryRatioReportsAZeroSide) {
     for (const FormulaRecord& r : sineFormulas()) {
-        SCOPED_TRACE(r.target);
+        SCOPED_TRACE(r.formulaText);
         // The divisor is the second input of the direct ratios and the first of the reciprocals.
         const bool reciprocal = r.inputs[0].row == 2;
         EXPECT_EQ(answerText(r, reciprocal ? Inputs{0, 5} : Inputs{5, 0}), "Division by zero");

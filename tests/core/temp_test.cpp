@@ -15,11 +15,6 @@ struct TemperatureCase {
     ScaleValue shown[3];  // in the order they are written
 };
 
-const PairConversion& pair(std::string_view button) {
-    for (const PairConversion& p : pairConversions())
-        if (p.button == button) return p;
-    throw std::out_of_range("no pair conversion on that button");
-}
 
 }  // namespace
 
@@ -56,29 +51,29 @@ TEST(Temperature, FahrenheitPassesThroughPlusOneMinusOne) {
 
 TEST(PairConversions, SentencesNameTheEnteredUnitFirst) {
     struct Case {
-        std::string_view button;
+        Pair pair;
         double x, y;
         std::string sentence;
     };
     const Case cases[] = {
-        {"Command1", 1, 6894.757293, "1 Psi = 6894.757293 Pa."},
-        {"Command1", 0, 0, "0 Psi = 0 Pa."},
-        {"Command26", 6894.757293, 1, "6894.757293 Pa = 1 Psi."},
-        {"Command4", 1, 0.745699871, "1 HP = 0.745699871 Kilowatts."},
-        {"Command21", 1, 1 / 0.745699871, "1 Kilowatts = 1.34102209064215 HP."},
-        {"Command5", 1, 0.000293071, "1 BTU = 0.000293071 KWH."},
-        {"Command22", 1, 1 / 0.000293071, "1 KWH = 3412.14245012301 BTU."},
-        {"Command7", 1, 0.238846, "1 Joules = 0.238846 Calories."},
-        {"Command25", 1, 1 / 0.238846, "1 Calories = 4.18679818795374 Joules."},
-        {"Command7", 2.5, 2.5 * 0.238846, "2.5 Joules = 0.597115 Calories."},
+        {Pair::PsiToPa, 1, 6894.757293, "1 Psi = 6894.757293 Pa."},
+        {Pair::PsiToPa, 0, 0, "0 Psi = 0 Pa."},
+        {Pair::PaToPsi, 6894.757293, 1, "6894.757293 Pa = 1 Psi."},
+        {Pair::HpToKilowatt, 1, 0.745699871, "1 HP = 0.745699871 Kilowatts."},
+        {Pair::KilowattToHp, 1, 1 / 0.745699871, "1 Kilowatts = 1.34102209064215 HP."},
+        {Pair::BtuToKwh, 1, 0.000293071, "1 BTU = 0.000293071 KWH."},
+        {Pair::KwhToBtu, 1, 1 / 0.000293071, "1 KWH = 3412.14245012301 BTU."},
+        {Pair::JouleToCalorie, 1, 0.238846, "1 Joules = 0.238846 Calories."},
+        {Pair::CalorieToJoule, 1, 1 / 0.238846, "1 Calories = 4.18679818795374 Joules."},
+        {Pair::JouleToCalorie, 2.5, 2.5 * 0.238846, "2.5 Joules = 0.597115 Calories."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        EXPECT_EQ(convertPair(pair(c.button), c.x), c.y);
-        EXPECT_EQ(pairSentence(pair(c.button), c.x), c.sentence);
+        SCOPED_TRACE(static_cast<int>(c.pair));
+        EXPECT_EQ(convertPair(pairConversion(c.pair), c.x), c.y);
+        EXPECT_EQ(pairSentence(pairConversion(c.pair), c.x), c.sentence);
     }
 }
 
 TEST(PairConversions, OutOfRangeShowsOverflowInTheSentence) {
-    EXPECT_EQ(pairSentence(pair("Command1"), 1E305), "1E+305 Psi = Overflow Pa.");
+    EXPECT_EQ(pairSentence(pairConversion(Pair::PsiToPa), 1E305), "1E+305 Psi = Overflow Pa.");
 }

@@ -12,16 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "conversions/core/temperature.h"
+#include "conversions/temp.h"
 #include "elements/core/elements.h"
 #include "elements/n.h"
-#include "formulas/core/area.h"
-#include "formulas/core/circle.h"
-#include "formulas/core/perimete.h"
-#include "formulas/core/price.h"
-#include "formulas/core/sciform.h"
-#include "formulas/core/sin.h"
-#include "formulas/core/volume.h"
+#include "formulas/register.h"
 #include "shell/splash.h"
 #include "support/fixture.h"
 
@@ -107,15 +101,15 @@ struct Asking {
     size_t inputs;
 };
 
-std::vector<Asking> asking(const std::vector<FormulaRecord>& records) {
+std::vector<Asking> asking(const std::vector<FormulaButton>& buttons) {
     std::vector<Asking> out;
-    for (const FormulaRecord& r : records) out.push_back({r.target, r.inputs.size()});
+    for (const FormulaButton& b : buttons) out.push_back({b.control, b.record->inputs.size()});
     return out;
 }
 
-std::vector<Asking> pairButtons() {
+std::vector<Asking> pairAsking() {
     std::vector<Asking> out;
-    for (const PairConversion& p : pairConversions()) out.push_back({p.button, 1});
+    for (const PairButton& p : pairButtons()) out.push_back({p.button, 1});
     return out;
 }
 
@@ -145,15 +139,15 @@ std::vector<WindowTexts> everyWindow() {
         {"Weight1"},
         {"Tim"},
         {"Tim1"},
-        {"Temp", pairButtons()},
+        {"Temp", pairAsking()},
         {"Temp1"},
-        {"Area", asking(areaFormulas())},
-        {"Perimeter", asking(perimeterFormulas())},
-        {"Volume", asking(volumeFormulas())},
-        {"Price", asking(priceFormulas())},
-        {"Circl", asking(circleFormulas())},
-        {"Sine", asking(sineFormulas())},
-        {"SciForm", asking(scientificFormulas())},
+        {"Area", asking(areaButtons())},
+        {"Perimeter", asking(perimeterButtons())},
+        {"Volume", asking(volumeButtons())},
+        {"Price", asking(priceButtons())},
+        {"Circl", asking(circleButtons())},
+        {"Sine", asking(sineButtons())},
+        {"SciForm", asking(scientificButtons())},
     };
 }
 

@@ -24,17 +24,19 @@ std::array<ScaleValue, 3> temperatureFrom(Scale entered, double v) {
 
 const std::vector<PairConversion>& pairConversions() {
     static const std::vector<PairConversion> pairs{
-        {"Command26", "Pa<>Psi", "Enter Pa Value: ", 6894.757293, true, " Pa = ", " Psi."},
-        {"Command7", "Joule<>Calorie", "Enter Joule Value: ", 0.238846, false, " Joules = ", " Calories."},
-        {"Command1", "Psi<>Pa", "Enter Psi Value: ", 6894.757293, false, " Psi = ", " Pa."},
-        {"Command25", "Calorie<>Joule", "Enter Calorie Value: ", 0.238846, true, " Calories = ", " Joules."},
-        {"Command4", "HP<>Kilowatt", "Enter HP Value: ", 0.745699871, false, " HP = ", " Kilowatts."},
-        {"Command5", "BTU<>KWH", "Enter BTU Value: ", 0.000293071, false, " BTU = ", " KWH."},
-        {"Command21", "Kilowatt<>HP", "Enter Kilowatt Value: ", 0.745699871, true, " Kilowatts = ", " HP."},
-        {"Command22", "KWH<>BTU", "Enter KWH Value: ", 0.000293071, true, " KWH = ", " BTU."},
+        {Pair::PaToPsi, "Pa<>Psi", "Enter Pa Value: ", 6894.757293, true, " Pa = ", " Psi."},
+        {Pair::JouleToCalorie, "Joule<>Calorie", "Enter Joule Value: ", 0.238846, false, " Joules = ", " Calories."},
+        {Pair::PsiToPa, "Psi<>Pa", "Enter Psi Value: ", 6894.757293, false, " Psi = ", " Pa."},
+        {Pair::CalorieToJoule, "Calorie<>Joule", "Enter Calorie Value: ", 0.238846, true, " Calories = ", " Joules."},
+        {Pair::HpToKilowatt, "HP<>Kilowatt", "Enter HP Value: ", 0.745699871, false, " HP = ", " Kilowatts."},
+        {Pair::BtuToKwh, "BTU<>KWH", "Enter BTU Value: ", 0.000293071, false, " BTU = ", " KWH."},
+        {Pair::KilowattToHp, "Kilowatt<>HP", "Enter Kilowatt Value: ", 0.745699871, true, " Kilowatts = ", " HP."},
+        {Pair::KwhToBtu, "KWH<>BTU", "Enter KWH Value: ", 0.000293071, true, " KWH = ", " BTU."},
     };
     return pairs;
 }
+
+const PairConversion& pairConversion(Pair pair) { return pairConversions().at(static_cast<size_t>(pair)); }
 
 double convertPair(const PairConversion& pair, double x) { return pair.divides ? x / pair.factor : x * pair.factor; }
 

@@ -22,8 +22,11 @@ struct ScaleValue {
 // shown: the entered scale first, then the others as each entry writes them.
 std::array<ScaleValue, 3> temperatureFrom(Scale entered, double v);
 
+// The eight pair conversions, in the order of their buttons' rows.
+enum class Pair { PaToPsi, JouleToCalorie, PsiToPa, CalorieToJoule, HpToKilowatt, BtuToKwh, KilowattToHp, KwhToBtu };
+
 struct PairConversion {
-    std::string_view button;   // control that runs it
+    Pair pair;
     std::string_view caption;  // the button's caption, also the input box's title
     std::string_view prompt;
     double factor;
@@ -33,6 +36,7 @@ struct PairConversion {
 
 // The eight pair conversions, in the order of their buttons' rows.
 const std::vector<PairConversion>& pairConversions();
+const PairConversion& pairConversion(Pair pair);
 
 double convertPair(const PairConversion& pair, double x);
 // x, the first piece, y, the second piece: "1 Psi = 6894.757293 Pa."

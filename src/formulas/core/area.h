@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
+#include "formulas/core/shapeformula.h"
 
 namespace calcora {
+// In the order of ShapeFormula.
 const std::vector<FormulaRecord>& areaFormulas();
 }

@@ -9,17 +9,14 @@ namespace calcora {
 
 const std::vector<FormulaRecord>& circleFormulas() {
     static const std::vector<FormulaRecord> records{
-        {"Command1",
-         {{"Enter First Arc Value", "Secants", "First Arc", 1}, {"Enter Second Arc Value", "Secants", "Second Arc", 2}},
+        {{{"Enter First Arc Value", "Secants", "First Arc", 1}, {"Enter Second Arc Value", "Secants", "Second Arc", 2}},
          [](const Inputs& v) { return 0.5 * std::fabs(v[0] - v[1]); },
          ".5|First Arc - Second Arc|"},
-        {"Command5",
-         {{"Enter First Arc Value", "Intersecting Chord", "First Arc", 1},
+        {{{"Enter First Arc Value", "Intersecting Chord", "First Arc", 1},
           {"Enter Second Arc Value", "Intersecting Chord", "Second Arc", 2}},
          [](const Inputs& v) { return 0.5 * (v[0] + v[1]); },
          ".5(First Arc + Second Arc)"},
-        {"Command6",
-         {{"Enter Arc Value", "Inscribed Angle", "Arc", 1}},
+        {{{"Enter Arc Value", "Inscribed Angle", "Arc", 1}},
          [](const Inputs& v) { return 0.5 * v[0]; },
          "1/2 Arc"},
     };

@@ -8,5 +8,7 @@
 #include "formulas/core/formula.h"
 
 namespace calcora {
+enum class CircleFormula { Secants, IntersectingChord, InscribedAngle };
+// In the order of CircleFormula.
 const std::vector<FormulaRecord>& circleFormulas();
 }

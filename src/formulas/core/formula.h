@@ -19,8 +19,9 @@ struct FormulaInput {
     int row;                         // 1-based input row that shows it
 };
 
+// One formula. A window maps its buttons to the records; a set of records stands in the
+// order of its formulas' enumeration.
 struct FormulaRecord {
-    std::string_view target;  // control whose click runs the formula
     std::vector<FormulaInput> inputs;
     double (*compute)(const Inputs&);  // evaluated exactly as written; divisions through divide()
     std::string_view formulaText;
@@ -33,6 +34,12 @@ struct PanelDef {
     std::string_view formulaTextLabel;
     std::string_view answerLabel;
 };
+
+// The record of `formula` in its set.
+template <class Formula>
+const FormulaRecord& recordOf(const std::vector<FormulaRecord>& records, Formula formula) {
+    return records.at(static_cast<size_t>(formula));
+}
 
 // a ÷ b; a divisor of exactly 0 is reported by answerText as "Division by zero".
 double divide(double a, double b);

@@ -8,5 +8,7 @@
 #include "formulas/core/formula.h"
 
 namespace calcora {
+enum class PriceFormula { Commission, Markup, UnitPricing, Interest, Tax, Discount };
+// In the order of PriceFormula.
 const std::vector<FormulaRecord>& priceFormulas();
 }

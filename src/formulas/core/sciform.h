@@ -8,5 +8,20 @@
 #include "formulas/core/formula.h"
 
 namespace calcora {
+enum class ScientificFormula {
+    Velocity,
+    Acceleration,
+    Force,
+    KineticEnergy,
+    PotentialEnergy,
+    PercentDeviation,
+    EllipseEccentricity,
+    Gradient,
+    RateOfChange,
+    LatentHeatSolidLiquid,
+    LatentHeatLiquidGas,
+    HeatEnergy
+};
+// In the order of ScientificFormula.
 const std::vector<FormulaRecord>& scientificFormulas();
 }

@@ -8,5 +8,7 @@
 #include "formulas/core/formula.h"
 
 namespace calcora {
+enum class SineFormula { Sine, Cosine, Tangent, Cosecant, Secant, Cotangent };
+// In the order of SineFormula.
 const std::vector<FormulaRecord>& sineFormulas();
 }

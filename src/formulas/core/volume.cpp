@@ -8,20 +8,18 @@ namespace calcora {
 
 const std::vector<FormulaRecord>& volumeFormulas() {
     static const std::vector<FormulaRecord> records{
-        {"Command1",
-         {{"Enter Radius Value", "Cylinder", "Radius", 1}, {"Enter Height Value", "Cylinder", "Height", 2}},
+        {{{"Enter Radius Value", "Cylinder", "Radius", 1}, {"Enter Height Value", "Cylinder", "Height", 2}},
          [](const Inputs& v) { return (3.1415926535 * (v[0] * v[0])) * v[1]; },
          "PI*radius (squared) * Height"},
-        {"Command4", {{"Enter Side Value", "Cube", "Side", 2}}, [](const Inputs& v) { return (v[0] * v[0]) * v[0]; },
+        {{{"Enter Side Value", "Cube", "Side", 2}}, [](const Inputs& v) { return (v[0] * v[0]) * v[0]; },
          "Side (cubed)"},
-        {"Command5",
-         {{"Enter Length Side Value", "Rectangular Prism", "Length", 1},
+        {{{"Enter Length Side Value", "Rectangular Prism", "Length", 1},
           {"Enter Width Side Value", "Rectangular Prism", "Width", 2},
           {"Enter Height Side Value", "Rectangular Prism", "Height", 3}},
          [](const Inputs& v) { return (v[0] * v[1]) * v[2]; },
          "L*W*H"},
         // The constant (4 / 3) * pi is formed first, then multiplied by (R * R) * R.
-        {"Command6", {{"Enter Radius Value", "Sphere", "Radius", 2}},
+        {{{"Enter Radius Value", "Sphere", "Radius", 2}},
          [](const Inputs& v) { return (divide(4, 3) * 3.1415926535) * ((v[0] * v[0]) * v[0]); },
          "4/3*PI* r(cubed)"},
     };

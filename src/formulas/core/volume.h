@@ -8,5 +8,7 @@
 #include "formulas/core/formula.h"
 
 namespace calcora {
+enum class VolumeFormula { Cylinder, Cube, RectangularPrism, Sphere };
+// In the order of VolumeFormula.
 const std::vector<FormulaRecord>& volumeFormulas();
 }

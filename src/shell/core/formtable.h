@@ -4,6 +4,7 @@
 // one table per form, turned into widgets by the form builder.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -128,6 +129,13 @@ inline std::vector<std::string> numbered(std::string_view prefix, int from, int 
     std::vector<std::string> out;
     for (int i = from; i <= to; ++i) out.push_back(numberedName(prefix, i));
     return out;
+}
+
+// Names of one prefix in the order of their numbers: "Label2" before "Label10".
+inline void sortByNumber(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
 }
 
 // The same controls with the one named `name` moved to another left edge.

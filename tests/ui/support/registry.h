@@ -23,8 +23,8 @@ using ByForm = std::map<std::string, Expected, std::less<>>;
 // naming each registered form the map has no entry for (it is left out) and each entry that
 // names no registered form.
 template <class Expected>
-std::vector<std::pair<std::string, const Expected*>> registered(const Session& session, const ByForm<Expected>& expected,
-                                                                const char* what) {
+std::vector<std::pair<std::string, const Expected*>> registered(const Session& session,
+                                                                const ByForm<Expected>& expected, const char* what) {
     std::vector<std::pair<std::string, const Expected*>> out;
     const std::vector<std::string> forms = session.registeredForms();
     for (const std::string& form : forms) {

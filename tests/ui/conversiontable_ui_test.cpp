@@ -19,8 +19,6 @@ namespace {
 struct Pair {
     const char* table;
     const char* button;  // the table's "Enter Value...."
-    const char* caption;  // the dialog's title
-    int width, height;    // the dialog's outer size in twips
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
     const char* dialog = nullptr;        // the dialog's form, its entry's name
     // The options in the order they are tested, and the unit value labels they write.
@@ -33,11 +31,8 @@ struct Pair {
     }
 };
 
-// A conversion table: its caption and outer size in twips.
-struct Table {
-    const char* caption;
-    int width, height;
-};
+// A conversion table (its caption and outer size are checked with every window's opening).
+struct Table {};
 
 // What each registered window is to these rules: a conversion table, a table's value-entry
 // dialog, or neither (a window with rules of its own).
@@ -49,19 +44,19 @@ const ByForm<Role> kRoles = {
     {"Formum", {}},
     {"Per", {}},
     {"Util", {}},
-    {"Linear", Table{"Linear Measure", 3765, 6600}},
-    {"Linear1", Pair{"Linear", "Command3", "Linear", 2340, 6495, linearRows}},
-    {"Weight", Table{"Weight", 3765, 4950}},
-    {"Weight1", Pair{"Weight", "Command3", "Weight", 2340, 5025, weightRows}},
+    {"Linear", Table{}},
+    {"Linear1", Pair{"Linear", "Command3", linearRows}},
+    {"Weight", Table{}},
+    {"Weight1", Pair{"Weight", "Command3", weightRows}},
     {"Temp", {}},  // a pair window of its own, not a table
     {"Temp1", {}},
-    {"different", Table{"2-D/3-D Measure", 7980, 6600}},
-    {"different1", Pair{"different", "Command3", "2D/3D-Square", 2340, 6495, linearRows}},
-    {"different2", Pair{"different", "Command2", "2D/3D-Cubic", 2340, 6495, cubicRows}},
-    {"Liquid", Table{"Volume", 3645, 5790}},
-    {"Liquid1", Pair{"Liquid", "Command3", "Volume", 1890, 6900, liquidRows}},
-    {"Tim", Table{" Time", 3765, 3945}},
-    {"Tim1", Pair{"Tim", "Command3", "Time", 2340, 4125, timeRows}},
+    {"different", Table{}},
+    {"different1", Pair{"different", "Command3", linearRows}},
+    {"different2", Pair{"different", "Command2", cubicRows}},
+    {"Liquid", Table{}},
+    {"Liquid1", Pair{"Liquid", "Command3", liquidRows}},
+    {"Tim", Table{}},
+    {"Tim1", Pair{"Tim", "Command3", timeRows}},
     {"Area", {}},
     {"Perimeter", {}},
     {"Volume", {}},
@@ -86,10 +81,10 @@ protected:
         return out;
     }
     // Every registered conversion table.
-    std::vector<std::pair<std::string, Table>> tables() {
-        std::vector<std::pair<std::string, Table>> out;
+    std::vector<std::string> tables() {
+        std::vector<std::string> out;
         for (const auto& [form, role] : registered(session, kRoles, "the table of conversion windows"))
-            if (const Table* t = std::get_if<Table>(role)) out.emplace_back(form, *t);
+            if (std::holds_alternative<Table>(*role)) out.push_back(form);
         return out;
     }
     bool anyChecked(ChildWindow* d, const Pair& p) {
@@ -103,8 +98,6 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
     for (const Pair& p : dialogs()) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         ASSERT_NE(d, nullptr) << p.dialog;
-        EXPECT_EQ(d->windowTitle(), p.caption);
-        EXPECT_EQ(d->subWindow()->size(), QSize(px(p.width), px(p.height))) << p.dialog;
         EXPECT_EQ(d->subWindow()->y(), 0) << p.dialog;
         EXPECT_EQ(d->textBox("Text1")->text(), "");
         EXPECT_EQ(QApplication::focusWidget(), d->textBox("Text1")) << p.dialog;
@@ -280,12 +273,10 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
 
 namespace {
 
-TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
-    for (const auto& [form, t] : tables()) {
+TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirMenus) {
+    for (const std::string& form : tables()) {
         ChildWindow* w = open(form);
         ASSERT_NE(w, nullptr) << form;
-        EXPECT_EQ(w->windowTitle(), t.caption);
-        EXPECT_EQ(w->subWindow()->size(), QSize(px(t.width), px(t.height))) << form;
         EXPECT_EQ(w->subWindow()->y(), 0) << form;
         for (const char* a : {"mSaveAs", "mPrint", "mClose", "mArrange"}) EXPECT_TRUE(w->action(a)) << form << a;
         w->action("mClose")->trigger();

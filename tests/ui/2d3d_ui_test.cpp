@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 2-D/3-D Measure and its two dialogs driven through their controls: rows, export, print.
+// 2-D/3-D Measure and its two dialogs driven through their controls: rows and export (their
+// print: print_look_ui_test.cpp).
 #include "conversion_tables.h"
 
 using namespace calcora;
@@ -52,14 +53,6 @@ TEST_F(TwoDThreeDTest, ExportsBothHalvesSideBySide) {
                      "DeciMeter:  258998812.831146     DeciMeter:  4168181868833.65",
                      "Centimeter:  25899881283.1146     Centimeter:  4.16818186883365E+15",
                      "Milimeter:  2589988128311.46     Milimeter:  4.16818186883365E+18"}));
-}
-
-TEST_F(TwoDThreeDTest, PrintsItsImageWithoutButtonsInBlack) {
-    fill("different", "Command3", "different1", "1", "Option8");
-    ChildWindow* t = fill("different", "Command2", "different2", "1", "Option8");
-    expectImagePrint(t, {.hidden = {"Command1", "Command2", "Command3"},
-                         .blackLabels = numbered("Label", 1, 74),
-                         .blackLines = join({numbered("Line", 2, 5), numbered("Line", 7, 20)})});
 }
 
 }  // namespace

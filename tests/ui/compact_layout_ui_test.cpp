@@ -9,6 +9,7 @@
 #include "formulas/compact.h"
 #include "formulas/core/volume.h"
 #include "support/fixture.h"
+#include "support/registry.h"
 
 namespace calcora::testing {
 namespace {
@@ -101,13 +102,26 @@ const CompactCase kWindows[] = {
      1560, 1800, 3240, 2, {"Command7", 1320, 3480, 1215, 375}},
 };
 
+// Whether each registered window is a compact formula window, laid out from its number of
+// buttons: every one has its twips above.
+const ByForm<bool> kIsCompact = {
+    {"Main", false},    {"Conv1", false},   {"Formum", false},     {"Per", false},        {"Util", false},
+    {"Linear", false},  {"Linear1", false}, {"Weight", false},     {"Weight1", false},    {"Temp", false},
+    {"Temp1", false},   {"different", false}, {"different1", false}, {"different2", false}, {"Liquid", false},
+    {"Liquid1", false}, {"Tim", false},     {"Tim1", false},       {"Area", false},       {"Perimeter", false},
+    {"Volume", true},   {"Price", true},    {"Circl", true},       {"SciForm", false},    {"Sine", true},
+};
+
 using CompactLayoutTest = UiTest;
 
 TEST_F(CompactLayoutTest, EveryCompactWindowStandsAtItsTwips) {
-    for (const CompactCase& c : kWindows) {
-        ChildWindow* w = open(c.form);
-        ASSERT_NE(w, nullptr) << c.form;
-        expectLayout(w->def(), c);
+    for (const auto& [form, compact] : registered(session, kIsCompact, "the table of compact windows")) {
+        const auto c = std::ranges::find(kWindows, std::string_view(form), &CompactCase::form);
+        ASSERT_EQ(c != std::end(kWindows), *compact) << form << " has its twips only if it is compact";
+        if (!*compact) continue;
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr) << form;
+        expectLayout(w->def(), *c);
     }
 }
 

@@ -3,22 +3,24 @@
 // The rules every conversion table and its value-entry dialog share, tried on each pair.
 #include <QMdiSubWindow>
 
+#include <variant>
+
 #include "conversion_tables.h"
 #include "conversions/core/unittables.h"
 #include "conversions/tables.h"
+#include "support/registry.h"
 
 using namespace calcora;
 using namespace calcora::testing;
 
 namespace {
 
+// A table's value-entry dialog.
 struct Pair {
     const char* table;
     const char* button;  // the table's "Enter Value...."
-    const char* dialog;
-    const char* caption;  // the dialog's title
-    int width, height;    // the dialog's outer size in twips
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
+    const char* dialog = nullptr;        // the dialog's form, its entry's name
     // The options in the order they are tested, and the unit value labels they write.
     std::vector<std::string> options() const { return names(&UnitRow::option); }
     std::vector<std::string> values() const { return names(&UnitRow::valueLabel); }
@@ -29,17 +31,62 @@ struct Pair {
     }
 };
 
-const Pair kPairs[] = {
-    {"Linear", "Command3", "Linear1", "Linear", 2340, 6495, linearRows},
-    {"Weight", "Command3", "Weight1", "Weight", 2340, 5025, weightRows},
-    {"different", "Command3", "different1", "2D/3D-Square", 2340, 6495, linearRows},
-    {"different", "Command2", "different2", "2D/3D-Cubic", 2340, 6495, cubicRows},
-    {"Liquid", "Command3", "Liquid1", "Volume", 1890, 6900, liquidRows},
-    {"Tim", "Command3", "Tim1", "Time", 2340, 4125, timeRows},
+// A conversion table (its caption and outer size are checked with every window's opening).
+struct Table {};
+
+// What each registered window is to these rules: a conversion table, a table's value-entry
+// dialog, or neither (a window with rules of its own).
+using Role = std::variant<std::monostate, Table, Pair>;
+
+const ByForm<Role> kRoles = {
+    {"Main", {}},
+    {"Conv1", {}},
+    {"Formum", {}},
+    {"Per", {}},
+    {"Util", {}},
+    {"Linear", Table{}},
+    {"Linear1", Pair{"Linear", "Command3", linearRows}},
+    {"Weight", Table{}},
+    {"Weight1", Pair{"Weight", "Command3", weightRows}},
+    {"Temp", {}},  // a pair window of its own, not a table
+    {"Temp1", {}},
+    {"different", Table{}},
+    {"different1", Pair{"different", "Command3", linearRows}},
+    {"different2", Pair{"different", "Command2", cubicRows}},
+    {"Liquid", Table{}},
+    {"Liquid1", Pair{"Liquid", "Command3", liquidRows}},
+    {"Tim", Table{}},
+    {"Tim1", Pair{"Tim", "Command3", timeRows}},
+    {"Area", {}},
+    {"Perimeter", {}},
+    {"Volume", {}},
+    {"Price", {}},
+    {"Circl", {}},
+    {"SciForm", {}},
+    {"Sine", {}},
 };
+
+const Pair& pairOf(std::string_view dialog) { return std::get<Pair>(kRoles.find(dialog)->second); }
 
 class TableDialogs : public ConversionUiTest {
 protected:
+    // Every registered value-entry dialog, with its table, in the order of registration.
+    std::vector<Pair> dialogs() {
+        std::vector<Pair> out;
+        for (const auto& [form, role] : registered(session, kRoles, "the table of conversion windows"))
+            if (const Pair* p = std::get_if<Pair>(role)) {
+                out.push_back(*p);
+                out.back().dialog = kRoles.find(form)->first.c_str();
+            }
+        return out;
+    }
+    // Every registered conversion table.
+    std::vector<std::string> tables() {
+        std::vector<std::string> out;
+        for (const auto& [form, role] : registered(session, kRoles, "the table of conversion windows"))
+            if (std::holds_alternative<Table>(*role)) out.push_back(form);
+        return out;
+    }
     bool anyChecked(ChildWindow* d, const Pair& p) {
         for (const std::string& o : p.options())
             if (d->option(o)->isChecked()) return true;
@@ -48,11 +95,9 @@ protected:
 };
 
 TEST_F(TableDialogs, EachOpeningStartsFresh) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         ASSERT_NE(d, nullptr) << p.dialog;
-        EXPECT_EQ(d->windowTitle(), p.caption);
-        EXPECT_EQ(d->subWindow()->size(), QSize(px(p.width), px(p.height))) << p.dialog;
         EXPECT_EQ(d->subWindow()->y(), 0) << p.dialog;
         EXPECT_EQ(d->textBox("Text1")->text(), "");
         EXPECT_EQ(QApplication::focusWidget(), d->textBox("Text1")) << p.dialog;
@@ -75,7 +120,7 @@ TEST_F(TableDialogs, EachOpeningStartsFresh) {
 }
 
 TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         type(d->textBox("Text1"), "5");
         choose(d->option(p.options()[1].c_str()));
@@ -91,7 +136,7 @@ TEST_F(TableDialogs, EnterValueOnAnOpenDialogChangesNothing) {
 }
 
 TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         choose(d->option(p.options().front()));
         choose(d->option(p.options().back()));
@@ -104,7 +149,7 @@ TEST_F(TableDialogs, OptionsFormOneGroupAcrossBothBoxes) {
 }
 
 TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2].c_str());
         EXPECT_EQ(frame->area()->activeSubWindow(), t->subWindow()) << "OK returns to the table from " << p.dialog;
         const QStringList before = captions(t, p.values());
@@ -118,7 +163,7 @@ TEST_F(TableDialogs, OkWithoutAUnitClosesAndChangesNothing) {
 }
 
 TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* t = fill(p.table, p.button, p.dialog, "2", p.options()[2].c_str());
         const QStringList before = captions(t, p.values());
 
@@ -145,7 +190,7 @@ TEST_F(TableDialogs, CancelAndEscLeaveAnEarlierResult) {
 }
 
 TEST_F(TableDialogs, OkOpensAClosedTableAgainAndFillsIt) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* t = fill(p.table, p.button, p.dialog, "1", p.options()[0].c_str());
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         t->closeWindow();
@@ -173,7 +218,7 @@ TEST_F(TableDialogs, NoUnitAfterTheTableClosedOpensNothing) {
 }
 
 TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         for (const char* typed : {"1E400", "-1D999", "1E308"}) {
             for (const std::string& option : {p.options().back(), p.options().front()}) {
                 ChildWindow* t = fill(p.table, p.button, p.dialog, typed, option.c_str());
@@ -197,8 +242,8 @@ TEST_F(TableDialogs, NumbersBeyondADoubleShowOverflow) {
 }
 
 TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
-    const Pair& square = kPairs[2];
-    const Pair& cubic = kPairs[3];
+    const Pair& square = pairOf("different1");
+    const Pair& cubic = pairOf("different2");
     ChildWindow* d1 = openDialog("different", "Command3", "different1");
     ChildWindow* d2 = openDialog("different", "Command2", "different2");
     ASSERT_NE(d1, nullptr);
@@ -228,27 +273,17 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
 
 namespace {
 
-TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirSizeAndMenus) {
-    struct Table {
-        const char* form;
-        const char* caption;
-        int width, height;
-    };
-    const Table tables[] = {{"Linear", "Linear Measure", 3765, 6600}, {"Weight", "Weight", 3765, 4950},
-                            {"different", "2-D/3-D Measure", 7980, 6600}, {"Liquid", "Volume", 3645, 5790},
-                            {"Tim", " Time", 3765, 3945}};
-    for (const Table& t : tables) {
-        ChildWindow* w = open(t.form);
-        ASSERT_NE(w, nullptr) << t.form;
-        EXPECT_EQ(w->windowTitle(), t.caption);
-        EXPECT_EQ(w->subWindow()->size(), QSize(px(t.width), px(t.height))) << t.form;
-        EXPECT_EQ(w->subWindow()->y(), 0) << t.form;
-        for (const char* a : {"mSaveAs", "mPrint", "mClose", "mArrange"}) EXPECT_TRUE(w->action(a)) << t.form << a;
+TEST_F(TableDialogs, TablesOpenEmptyAtTheTopWithTheirMenus) {
+    for (const std::string& form : tables()) {
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr) << form;
+        EXPECT_EQ(w->subWindow()->y(), 0) << form;
+        for (const char* a : {"mSaveAs", "mPrint", "mClose", "mArrange"}) EXPECT_TRUE(w->action(a)) << form << a;
         w->action("mClose")->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(find(t.form), nullptr) << "File > Close closes " << t.form;
+        EXPECT_EQ(find(form), nullptr) << "File > Close closes " << form;
     }
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : dialogs()) {
         ChildWindow* w = open(p.table);
         for (const std::string& v : p.values()) EXPECT_EQ(w->label(v)->text(), "") << p.table << " " << v;
         w->closeWindow();
@@ -278,6 +313,7 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
         std::span<const UnitRow> (*rows)();
         bool built;
     };
+    const std::vector<Pair> own = dialogs();  // before the cases add dialogs of their own
     const Case cases[] = {
         {"CheckedLinear", linearMeasure, linearRows, true},
         {"CheckedCubic", cubicMeasure, cubicRows, true},
@@ -296,7 +332,7 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
         QApplication::processEvents();
     }
     // Every table's own rows name its units.
-    for (const Pair& p : kPairs) {
+    for (const Pair& p : own) {
         ChildWindow* d = openDialog(p.table, p.button, p.dialog);
         EXPECT_NE(d, nullptr) << p.dialog;
     }

@@ -7,14 +7,22 @@
 #include <QMenu>
 
 #include "support/fixture.h"
+#include "support/registry.h"
 
 using namespace calcora;
 using namespace calcora::testing;
 
 namespace {
 
-const char* const kResultWindows[] = {"Util", "Linear", "Weight", "different", "Liquid", "Tim", "Area",
-                                      "Perimeter", "Volume", "Price", "Circl", "SciForm", "Sine"};
+// Whether each registered window copies: a result window copies its lines and its values; any
+// other copies nothing and offers no menu on its labels.
+const ByForm<bool> kCopies = {
+    {"Main", false},   {"Conv1", false}, {"Formum", false},    {"Per", false},    {"Util", true},
+    {"Linear", true},  {"Linear1", false}, {"Weight", true},   {"Weight1", false}, {"Temp", false},
+    {"Temp1", false},  {"different", true}, {"different1", false}, {"different2", false}, {"Liquid", true},
+    {"Liquid1", false}, {"Tim", true},   {"Tim1", false},      {"Area", true},    {"Perimeter", true},
+    {"Volume", true},  {"Price", true},  {"Circl", true},      {"SciForm", true}, {"Sine", true},
+};
 
 QString clipboard() { return QGuiApplication::clipboard()->text(); }
 
@@ -55,7 +63,7 @@ QAction* item(const QMenu* menu, const QString& text) {
     return nullptr;
 }
 
-class CopyTest : public UiTest, public ::testing::WithParamInterface<const char*> {
+class CopyTest : public UiTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         UiTest::SetUp();
@@ -125,8 +133,9 @@ TEST_P(CopyTest, OtherLabelsOfferNoMenuAndTheMenusStayFileAndWindow) {
     EXPECT_EQ(menus, QStringList({"mFile", "mWindow"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ResultWindows, CopyTest, ::testing::ValuesIn(kResultWindows),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ResultWindows, CopyTest,
+                         ::testing::ValuesIn(formsWhere(kCopies, [](bool copies) { return copies; })),
+                         [](const auto& info) { return info.param; });
 
 class Copy : public UiTest {};
 
@@ -153,12 +162,31 @@ TEST_F(Copy, CtrlCAfterAFormulaCopiesItsPanel) {
     EXPECT_EQ(clipboard(), "Radius  2  Formula:\n    PI*R(squared)\n    Answer:\n    12.566370614\n");
 }
 
-TEST_F(Copy, CtrlCInAWindowWithoutResultsCopiesNothing) {
-    QGuiApplication::clipboard()->setText("kept");
-    ChildWindow* temp = open("Temp");
-    key(temp->button("Command8"), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard(), "kept");
-    EXPECT_EQ(rightClick(temp->label("Label5")), nullptr);
+// Every registered window copies as its entry says: a result window has values to copy (each
+// tried by CopyTest), any other leaves the clipboard as it was and offers no menu on a label.
+TEST_F(Copy, EveryRegisteredWindowCopiesAsItsEntrySays) {
+    for (const auto& [form, copies] : registered(session, kCopies, "the table of copying windows")) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->results() != nullptr, *copies);
+        if (*copies) {
+            EXPECT_FALSE(resultLabels(w).empty()) << "a result window shows values";
+        } else {
+            QGuiApplication::clipboard()->setText("kept");
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            key(focus, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(clipboard(), "kept");
+            for (const ControlDef& c : w->def().controls)
+                if (c.kind == Kind::Label && w->label(c.name)->isVisible()) {
+                    EXPECT_EQ(rightClick(w->label(c.name)), nullptr) << c.name;
+                    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                }
+        }
+        if (form != "Main") w->closeWindow();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

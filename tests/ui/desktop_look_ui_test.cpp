@@ -17,29 +17,61 @@
 #include "shell/icon.h"
 #include "shell/splash.h"
 #include "support/fixture.h"
+#include "support/registry.h"
 
 namespace calcora::testing {
 namespace {
 
-const char* const kForms[] = {
-    "Main",  "Conv1",      "Formum",     "Per",     "Util",   "Linear", "Linear1", "Weight", "Weight1",
-    "Temp",  "Temp1",      "different",  "different1", "different2", "Liquid", "Liquid1", "Tim", "Tim1",
-    "Area",  "Perimeter",  "Volume",     "Price",   "Circl",  "SciForm", "Sine",
+// What each registered window shows of the frame's drawing: whether its title bar has a control
+// box (the system menu with Calcora's icon, and its buttons), and whether it opens maximised.
+struct Look {
+    bool controlBox = true;
+    bool maximised = false;
+};
+
+const ByForm<Look> kLooks = {
+    {"Main", {.controlBox = false}},
+    {"Conv1", {}},
+    {"Formum", {}},
+    {"Per", {.maximised = true}},
+    {"Util", {}},
+    {"Linear", {}},
+    {"Linear1", {}},
+    {"Weight", {}},
+    {"Weight1", {}},
+    {"Temp", {}},
+    {"Temp1", {}},
+    {"different", {}},
+    {"different1", {}},
+    {"different2", {}},
+    {"Liquid", {}},
+    {"Liquid1", {}},
+    {"Tim", {}},
+    {"Tim1", {}},
+    {"Area", {}},
+    {"Perimeter", {}},
+    {"Volume", {}},
+    {"Price", {}},
+    {"Circl", {}},
+    {"SciForm", {}},
+    {"Sine", {}},
 };
 
 QImage iconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
 
 class DesktopLook : public UiTest {
 protected:
-    ChildWindow* openAlone(const char* form) {
+    // Every registered window with what it is expected to look like.
+    auto windows() { return registered(session, kLooks, "the table of looks"); }
+    ChildWindow* openAlone(std::string_view form) {
         ChildWindow* w = open(form);
         if (w && w->subWindow()->isMaximized()) w->subWindow()->showNormal();  // the periodic table
         QApplication::processEvents();
         return w;
     }
     void closeAll() {
-        for (const char* form : kForms)
-            if (ChildWindow* w = find(form); w && std::string(form) != "Main") w->closeWindow();
+        for (const std::string& form : session.registeredForms())
+            if (ChildWindow* w = find(form); w && form != "Main") w->closeWindow();
         QApplication::processEvents();
     }
 };
@@ -48,10 +80,12 @@ TEST_F(DesktopLook, EveryWindowAndTheFrameCarryCalcorasIcon) {
     const QImage calcora = iconImage(calcoraIcon());
     ASSERT_FALSE(calcoraIcon().isNull());
     EXPECT_EQ(iconImage(frame->windowIcon()), calcora);
-    for (const char* form : kForms) {
+    for (const auto& [form, look] : windows()) {
         SCOPED_TRACE(form);
-        ChildWindow* w = openAlone(form);
+        ChildWindow* w = open(form);
         ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->subWindow()->isMaximized(), look->maximised);
+        EXPECT_EQ(bool(w->subWindow()->windowFlags() & Qt::WindowSystemMenuHint), look->controlBox);
         EXPECT_EQ(iconImage(w->subWindow()->windowIcon()), calcora);
         closeAll();
     }
@@ -60,8 +94,8 @@ TEST_F(DesktopLook, EveryWindowAndTheFrameCarryCalcorasIcon) {
 // The title bar as drawn: where the system menu sits, Calcora's orange and red keys
 // show, and nothing of the green of Qt's own logo.
 TEST_F(DesktopLook, TitleBarsShowCalcorasIconNotQtsLogo) {
-    for (const char* form : kForms) {
-        if (std::string(form) == "Main") continue;  // no control box: no icon in its bar
+    for (const auto& [form, look] : windows()) {
+        if (!look->controlBox) continue;  // no icon in its bar
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);
         QMdiSubWindow* sub = w->subWindow();
@@ -109,7 +143,7 @@ TEST_F(DesktopLook, TheElementCardCarriesCalcorasIcon) {
 // Every caption stands whole between the icon and the buttons, in the title font itself:
 // none of the windows, the narrowest included, needs it narrower or smaller.
 TEST_F(DesktopLook, EveryCaptionFitsItsTitleBarWhole) {
-    for (const char* form : kForms) {
+    for (const auto& [form, look] : windows()) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);
         QMdiSubWindow* sub = w->subWindow();
@@ -136,7 +170,7 @@ TEST_F(DesktopLook, ACaptionTooLongForItsBarIsDrawnSmallerWhole) {
 
 // Every control lies inside its window's client area, so that it shows its whole border.
 TEST_F(DesktopLook, EveryControlLiesInsideItsWindow) {
-    for (const char* form : kForms) {
+    for (const auto& [form, look] : windows()) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);
         EXPECT_EQ(w->subWindow()->size(), QSize(px(w->def().width), px(w->def().height)));
@@ -211,10 +245,17 @@ const FormDef kLineProbe{
 
 TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
     DarkPalette dark;
+    std::vector<std::string> forms;
+    for (const auto& [form, look] : windows()) forms.push_back(form);
     session.registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
-    for (const char* form : {"Linear", "Weight", "different", "Liquid", "LineProbe", "Temp", "Area", "Per"}) {
+    forms.emplace_back("LineProbe");
+    for (const std::string& form : forms) {
         SCOPED_TRACE(form);
         ChildWindow* w = openAlone(form);
+        if (w->lines().empty()) {
+            closeAll();
+            continue;
+        }
         const QColor text = w->palette().color(QPalette::WindowText);
         ASSERT_GT(text.lightness(), 200);
         const QColor background = w->palette().color(QPalette::Window);
@@ -329,7 +370,7 @@ QRect inkOf(const QImage& image, const QWidget* label, qreal scale) {
 // No drawn line crosses or touches a caption: round every label's text the lines leave a
 // gap (the triangle's edge beside "Isosceles", the frames round "Triangles" and "Other").
 TEST_F(DesktopLook, NoLineCrossesOrTouchesACaption) {
-    for (const char* form : kForms) {
+    for (const auto& [form, look] : windows()) {
         ChildWindow* w = openAlone(form);
         if (w->lines().empty()) {
             closeAll();

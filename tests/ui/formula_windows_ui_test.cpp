@@ -9,6 +9,7 @@
 
 #include "formula_panel_checks.h"
 #include "support/fixture.h"
+#include "support/registry.h"
 #include "window_opening_checks.h"
 
 namespace calcora::testing {
@@ -970,6 +971,25 @@ TEST_F(UiTest, ScientificSavesTheThirdInputOnlyWhileOneIsShown) {
                                                      "Time  20  Distance/Time\r\n"
                                                      "Answer:\r\n"
                                                      "5\r\n"));
+}
+
+// Whether each registered window is a formula window: every one has its entry above, so that
+// its opening, formulas, panel, Save As and print are tried.
+const ByForm<bool> kIsFormulaWindow = {
+    {"Main", false},       {"Conv1", false},  {"Formum", false},     {"Per", false},        {"Util", false},
+    {"Linear", false},     {"Linear1", false}, {"Weight", false},    {"Weight1", false},    {"Temp", false},
+    {"Temp1", false},      {"different", false}, {"different1", false}, {"different2", false}, {"Liquid", false},
+    {"Liquid1", false},    {"Tim", false},    {"Tim1", false},       {"Area", true},        {"Perimeter", true},
+    {"Volume", true},      {"Price", true},   {"Circl", true},       {"SciForm", true},     {"Sine", true},
+};
+
+using FormulaWindows = UiTest;
+
+TEST_F(FormulaWindows, EveryRegisteredFormulaWindowIsTried) {
+    for (const auto& [form, isFormula] : registered(session, kIsFormulaWindow, "the table of formula windows")) {
+        const bool tried = std::ranges::any_of(kWindows, [&](const FormulaWindow& w) { return form == w.form; });
+        EXPECT_EQ(tried, *isFormula) << form;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWindowTest, ::testing::ValuesIn(kWindows),

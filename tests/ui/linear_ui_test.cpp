@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Linear Measure and its dialog driven through their controls: rows, export, print.
+// Linear Measure and its dialog driven through their controls: rows and export (their print: print_look_ui_test.cpp).
 #include "conversion_tables.h"
 
 using namespace calcora;
@@ -68,17 +68,6 @@ TEST_F(LinearMeasureTest, ExportsHeadingsAndRows) {
                      "Inch:  63360", "     Metric", "KiloMeter:  1.60934400558472", "HectoMeter:  16.0934400558472",
                      "DekaMeter:  160.934400558472", "Meter:  1609.34400558472", "DeciMeter:  16093.4400558472",
                      "Centimeter:  160934.400558472", "Milimeter:  1609344.00558472"}));
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(LinearMeasureTest, PrintsItsImageWithoutButtonsInBlack) {
-    ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", "Option8");
-    expectImagePrint(t, {.hidden = {"Command1", "Command3"},
-                         .blackLabels = numbered("Label", 1, 36),
-                         .blackLines = numbered("Line", 1, 10)});
 }
 
 }  // namespace

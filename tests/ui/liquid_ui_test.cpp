@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Volume (liquid) and its dialog driven through their controls: rows, export, print.
+// Volume (liquid) and its dialog driven through their controls: rows and export (their print: print_look_ui_test.cpp).
 #include "conversion_tables.h"
 
 using namespace calcora;
@@ -40,15 +40,6 @@ TEST_F(LiquidVolumeTest, ExportsHeadingsAndRows) {
                      "Cup:  0.125", "Fluid Ounce:  1", "     Metric", "KiloLiter:  2.95735295625E-05",
                      "HectoLiter:  0.000295735295625", "DekaLiter:  0.00295735295625", "Liter:  0.0295735295625",
                      "DeciLiter:  0.295735295625", "CentiLiter:  2.95735295625", "Mililiter:  29.5735295625"}));
-}
-
-TEST_F(LiquidVolumeTest, PrintsItsImageWithoutButtonsInBlack) {
-    ChildWindow* t = fill("Liquid", "Command3", "Liquid1", "1", "Option1");
-    // Quart's and Pint's unit labels are not in the print set and keep their colour.
-    expectImagePrint(t, {.hidden = {"Command1", "Command3"},
-                         .blackLabels = join({numbered("Label", 1, 2), numbered("Label", 5, 16), numbered("Label", 18, 29)}),
-                         .blackLines = numbered("Line", 1, 10),
-                         .keptLabels = {"Label57", "Label58"}});
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "shell/splash.h"
 #include "support/fixture.h"
 #include "support/hostile_folders.h"
+#include "support/registry.h"
 
 using namespace calcora;
 using namespace calcora::testing;
@@ -821,25 +824,6 @@ TEST_F(Shell, ArrowKeysOntoPricingOnlySelectIt) {
     EXPECT_EQ(find("Formum"), nullptr);
 }
 
-TEST_F(Shell, ChoosersOpenEveryTool) {
-    const std::pair<const char*, const char*> conversions[] = {
-        {"Option1", "Linear"}, {"Option5", "Weight"}, {"Option4", "Temp"}, {"Option3", "different"},
-        {"Option2", "Liquid"}, {"Option7", "Util"},   {"Option6", "Tim"}};
-    for (auto [option, form] : conversions) {
-        doubleClick(open("Conv1")->option(option));
-        EXPECT_NE(find(form), nullptr) << form;
-        EXPECT_EQ(find("Conv1"), nullptr) << form;
-    }
-    const std::pair<const char*, const char*> formulas[] = {
-        {"Option1", "Perimeter"}, {"Option5", "Area"},  {"Option3", "Sine"},
-        {"Option2", "Volume"},    {"Option7", "Circl"}, {"Option8", "SciForm"}};
-    for (auto [option, form] : formulas) {
-        doubleClick(open("Formum")->option(option));
-        EXPECT_NE(find(form), nullptr) << form;
-        EXPECT_EQ(find("Formum"), nullptr) << form;
-    }
-}
-
 }  // namespace
 
 namespace {
@@ -985,6 +969,42 @@ TEST_F(Reopen, OkWritesIntoTheTableWithoutBringingItForward) {
 
 namespace {
 
+// The chooser option that opens each registered window, where one does, and whether a single
+// click opens it (Pricing) or only selects it, a double click opening it.
+struct Chosen {
+    const char* chooser = nullptr;
+    const char* option = nullptr;
+    bool singleClick = false;
+};
+
+const ByForm<Chosen> kChosen = {
+    {"Main", {}},
+    {"Conv1", {}},
+    {"Formum", {}},
+    {"Per", {}},
+    {"Util", {"Conv1", "Option7"}},
+    {"Linear", {"Conv1", "Option1"}},
+    {"Linear1", {}},
+    {"Weight", {"Conv1", "Option5"}},
+    {"Weight1", {}},
+    {"Temp", {"Conv1", "Option4"}},
+    {"Temp1", {}},
+    {"different", {"Conv1", "Option3"}},
+    {"different1", {}},
+    {"different2", {}},
+    {"Liquid", {"Conv1", "Option2"}},
+    {"Liquid1", {}},
+    {"Tim", {"Conv1", "Option6"}},
+    {"Tim1", {}},
+    {"Area", {"Formum", "Option5"}},
+    {"Perimeter", {"Formum", "Option1"}},
+    {"Volume", {"Formum", "Option2"}},
+    {"Price", {"Formum", "Option4", true}},
+    {"Circl", {"Formum", "Option7"}},
+    {"SciForm", {"Formum", "Option8"}},
+    {"Sine", {"Formum", "Option3"}},
+};
+
 // Every chooser option and the tool it opens.
 struct Option {
     const char* chooser;
@@ -992,13 +1012,46 @@ struct Option {
     const char* form;
 };
 
-const Option kOptions[] = {
-    {"Conv1", "Option1", "Linear"},     {"Conv1", "Option5", "Weight"},   {"Conv1", "Option4", "Temp"},
-    {"Conv1", "Option3", "different"},  {"Conv1", "Option2", "Liquid"},   {"Conv1", "Option7", "Util"},
-    {"Conv1", "Option6", "Tim"},        {"Formum", "Option1", "Perimeter"}, {"Formum", "Option5", "Area"},
-    {"Formum", "Option4", "Price"},     {"Formum", "Option3", "Sine"},    {"Formum", "Option2", "Volume"},
-    {"Formum", "Option7", "Circl"},     {"Formum", "Option8", "SciForm"},
-};
+const std::vector<Option> kOptions = [] {
+    std::vector<Option> out;
+    for (const auto& [form, chosen] : kChosen)
+        if (chosen.chooser) out.push_back({chosen.chooser, chosen.option, form.c_str()});
+    return out;
+}();
+
+// Every registered window a chooser offers opens from its option, the chooser closing: on a
+// single click where its entry says so, else on a double click, a single one only selecting
+// it. Every option of the choosers is some window's.
+TEST_F(Shell, ChoosersOpenEveryTool) {
+    std::map<std::string, std::set<std::string>> offered;  // chooser, its options
+    for (const auto& [form, chosen] : registered(session, kChosen, "the table of chooser options")) {
+        if (!chosen->chooser) continue;
+        SCOPED_TRACE(form);
+        offered[chosen->chooser].insert(chosen->option);
+        ChildWindow* chooser = open(chosen->chooser);
+        ASSERT_NE(chooser, nullptr);
+        click(chooser->option(chosen->option));
+        if (!chosen->singleClick) {
+            EXPECT_TRUE(chooser->option(chosen->option)->isChecked());
+            EXPECT_EQ(find(form), nullptr) << "a single click only selects";
+            ASSERT_EQ(find(chosen->chooser), chooser);
+            doubleClick(chooser->option(chosen->option));
+        }
+        EXPECT_NE(find(form), nullptr);
+        EXPECT_EQ(find(chosen->chooser), nullptr);
+        if (ChildWindow* w = find(form)) w->closeWindow();
+        QApplication::processEvents();
+    }
+    for (const auto& [name, options] : offered) {
+        ChildWindow* chooser = open(name);
+        for (const ControlDef& c : chooser->def().controls)
+            if (c.kind == Kind::Option) {
+                EXPECT_TRUE(options.contains(std::string(c.name))) << name << " " << c.name;
+            }
+        chooser->closeWindow();
+        QApplication::processEvents();
+    }
+}
 
 class ChooserKeys : public UiTest {
 protected:

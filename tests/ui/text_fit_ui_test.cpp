@@ -18,6 +18,7 @@
 #include "formulas/register.h"
 #include "shell/splash.h"
 #include "support/fixture.h"
+#include "support/registry.h"
 
 namespace calcora::testing {
 namespace {
@@ -113,77 +114,82 @@ std::vector<Asking> pairAsking() {
     return out;
 }
 
-// Every window with what fills its labels: buttons answered with each input, or a text
-// box each input is typed into.
+// Every window with what fills its labels: buttons answered with each input, a text box each
+// input is typed into, or, for a value-entry dialog, the table it fills.
 struct WindowTexts {
-    const char* form;
     std::vector<Asking> buttons;
     const char* typedInto = nullptr;
+    const char* fills = nullptr;
 };
 
-std::vector<WindowTexts> everyWindow() {
+ByForm<WindowTexts> everyWindow() {
     return {
-        {"Main"},
-        {"Conv1"},
-        {"Formum"},
-        {"Per"},
-        {"Util", {}, "Text1"},
-        {"Linear"},
-        {"Linear1"},
-        {"different"},
-        {"different1"},
-        {"different2"},
-        {"Liquid"},
-        {"Liquid1"},
-        {"Weight"},
-        {"Weight1"},
-        {"Tim"},
-        {"Tim1"},
-        {"Temp", pairAsking()},
-        {"Temp1"},
-        {"Area", asking(areaButtons())},
-        {"Perimeter", asking(perimeterButtons())},
-        {"Volume", asking(volumeButtons())},
-        {"Price", asking(priceButtons())},
-        {"Circl", asking(circleButtons())},
-        {"Sine", asking(sineButtons())},
-        {"SciForm", asking(scientificButtons())},
+        {"Main", {}},
+        {"Conv1", {}},
+        {"Formum", {}},
+        {"Per", {}},
+        {"Util", {.typedInto = "Text1"}},
+        {"Linear", {}},
+        {"Linear1", {.fills = "Linear"}},
+        {"different", {}},
+        {"different1", {.fills = "different"}},
+        {"different2", {.fills = "different"}},
+        {"Liquid", {}},
+        {"Liquid1", {.fills = "Liquid"}},
+        {"Weight", {}},
+        {"Weight1", {.fills = "Weight"}},
+        {"Tim", {}},
+        {"Tim1", {.fills = "Tim"}},
+        {"Temp", {pairAsking()}},
+        {"Temp1", {}},
+        {"Area", {asking(areaButtons())}},
+        {"Perimeter", {asking(perimeterButtons())}},
+        {"Volume", {asking(volumeButtons())}},
+        {"Price", {asking(priceButtons())}},
+        {"Circl", {asking(circleButtons())}},
+        {"Sine", {asking(sineButtons())}},
+        {"SciForm", {asking(scientificButtons())}},
     };
 }
 
-// The value-entry dialogs and the table each fills.
-const std::pair<const char*, const char*> kEntryDialogs[] = {
-    {"Linear1", "Linear"}, {"different1", "different"}, {"different2", "different"},
-    {"Liquid1", "Liquid"}, {"Weight1", "Weight"},       {"Tim1", "Tim"},
+class TextFit : public UiTest {
+protected:
+    // Every registered window with what fills its labels.
+    auto windows() const { return registered(session, texts_, "the table of window texts"); }
+
+private:
+    const ByForm<WindowTexts> texts_ = everyWindow();
 };
 
-using TextFit = UiTest;
-
 TEST_F(TextFit, EveryCaptionIsWholeInEveryWindow) {
-    for (const WindowTexts& t : everyWindow()) expectWhole(open(t.form), QString("opening ") + t.form);
+    for (const auto& [form, t] : windows()) expectWhole(open(form), "opening " + toQString(form));
     expectWhole(loadCard(session), "loading the element card");
 }
 
 TEST_F(TextFit, EveryFormulaAndConversionShowsItsTextsWhole) {
-    for (const WindowTexts& t : everyWindow()) {
-        ChildWindow* w = open(t.form);
+    for (const auto& [name, t] : windows()) {
+        const QString form = toQString(name);
+        ChildWindow* w = open(name);
         for (const QString& input : kInputs) {
-            for (const Asking& b : t.buttons) {
+            for (const Asking& b : t->buttons) {
                 script.inputs.assign(b.inputs, input);
                 click(w->control(b.target));
-                expectWhole(w, QString("%1.%2 with %3").arg(t.form, toQString(b.target), input));
+                expectWhole(w, QString("%1.%2 with %3").arg(form, toQString(b.target), input));
             }
-            if (t.typedInto) {
-                w->textBox(t.typedInto)->clear();
-                type(w->textBox(t.typedInto), input);
-                expectWhole(w, QString("%1 typed into %2.%3").arg(input, t.form, t.typedInto));
+            if (t->typedInto) {
+                w->textBox(t->typedInto)->clear();
+                type(w->textBox(t->typedInto), input);
+                expectWhole(w, QString("%1 typed into %2.%3").arg(input, form, t->typedInto));
             }
         }
     }
 }
 
 TEST_F(TextFit, EveryUnitOfEveryTableShowsItsValuesWhole) {
-    for (auto [dialogName, table] : kEntryDialogs) {
+    for (const auto& [form, t] : windows()) {
+        if (!t->fills) continue;
+        const char* dialogName = form.c_str();
+        const char* table = t->fills;
         const int options = static_cast<int>(open(dialogName)->findChildren<QRadioButton*>().size());
         ASSERT_GT(options, 0) << dialogName;
         for (int k = 0; k < options; ++k)
@@ -200,18 +206,19 @@ TEST_F(TextFit, EveryUnitOfEveryTableShowsItsValuesWhole) {
 
 TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
     int resultLabels = 0;
-    for (const WindowTexts& t : everyWindow()) {
-        ChildWindow* w = open(t.form);
+    for (const auto& [name, t] : windows()) {
+        const QString form = toQString(name);
+        ChildWindow* w = open(name);
         for (const ControlDef& c : w->def().controls) {
             if (!has(c.flags, Flag::Result)) continue;
             ++resultLabels;
             for (const QString& text : kLongTexts) {
                 w->setCaption(c.name, text);
-                expectWhole(w, QString("%1 in %2.%3").arg(text, t.form, toQString(c.name)));
+                expectWhole(w, QString("%1 in %2.%3").arg(text, form, toQString(c.name)));
                 // The whole text, followed by the label's note where it has one.
                 const QString tip = w->label(c.name)->toolTip();
-                EXPECT_TRUE(tip == text || tip.startsWith(text + " (")) << t.form << '.' << c.name << ": " << tip.toStdString();
-                EXPECT_EQ(w->label(c.name)->text(), text) << t.form << '.' << c.name;
+                EXPECT_TRUE(tip == text || tip.startsWith(text + " (")) << name << '.' << c.name << ": " << tip.toStdString();
+                EXPECT_EQ(w->label(c.name)->text(), text) << name << '.' << c.name;
             }
         }
     }

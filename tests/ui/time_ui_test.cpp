@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time and its dialog driven through their controls: rows, tab order, export, print.
+// Time and its dialog driven through their controls: rows, tab order and export (its print: print_look_ui_test.cpp).
 #include "conversion_tables.h"
 
 using namespace calcora;
@@ -49,14 +49,6 @@ TEST_F(TimeTableTest, ExportsTenLinesWithoutHeadings) {
     EXPECT_EQ(saveAs(t, "filled.txt"),
               lines({"Millenium:  0.1", "Century:  1", "Decade:  10", "Year:  100", "Month:  1200", "Week:  5217.75",
                      "Day:  36524.25", "Hour:  876582", "Minute:  52594920", "Second:  3155695200"}));
-}
-
-TEST_F(TimeTableTest, PrintsItsImageWithoutButtonsInBlack) {
-    ChildWindow* t = fill("Tim", "Command3", "Tim1", "1", "Option7");
-    expectImagePrint(t, {.hidden = {"Command1", "Command3"},
-                         .blackLabels = join({numbered("Label", 3, 7), numbered("Label", 9, 13), {"Label16"},
-                                              numbered("Label", 20, 25), numbered("Label", 27, 29)}),
-                         .blackLines = {}});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Weight and its dialog driven through their controls: rows, export, print.
+// Weight and its dialog driven through their controls: rows and export (their print: print_look_ui_test.cpp).
 #include "conversion_tables.h"
 
 using namespace calcora;
@@ -42,14 +42,6 @@ TEST_F(WeightTableTest, ExportsHeadingsAndRows) {
                      "     Metric", "Ton:  1.0160469088", "Kilogram:  1016.0469088", "Hectogram:  10160.469088",
                      "Dekagram:  101604.69088", "Gram:  1016046.9088", "Decigram:  10160469.088",
                      "Centigram:  101604690.88", "Miligram:  1016046908.8"}));
-}
-
-TEST_F(WeightTableTest, PrintsItsImageWithoutButtonsInBlack) {
-    ChildWindow* t = fill("Weight", "Command3", "Weight1", "1", "Option8");
-    expectImagePrint(t, {.hidden = {"Command1", "Command3"},
-                         .blackLabels = join({{"Label1"}, numbered("Label", 3, 16), numbered("Label", 18, 25),
-                                              numbered("Label", 27, 29)}),
-                         .blackLines = numbered("Line", 1, 10)});
 }
 
 }  // namespace

@@ -176,6 +176,30 @@ TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
     EXPECT_EQ(table->caption("Label27"), "8");  // Furlong
 }
 
+// Tab and Shift+Tab go round a window's own controls and land on nothing else: not on its
+// sub-window's frame as they wrap round, which a screen reader would name in the control's place.
+TEST_F(Keyboard, TabGoesRoundTheControlsOfEveryWindowOnly) {
+    for (const std::string& form : session.registeredForms()) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr);
+        int stops = 0;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->isVisibleTo(w) && (c->focusPolicy() & Qt::TabFocus)) ++stops;
+        QStringList astray;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now && !w->isAncestorOf(now)) astray << now->objectName();
+        });
+        for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier})
+            for (int i = 0; i <= stops; ++i) press(m == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, m);
+        QObject::disconnect(watch);
+        EXPECT_EQ(astray, QStringList());
+        EXPECT_TRUE(w->isAncestorOf(focused()));
+        if (form != "Main") w->closeWindow();
+        QApplication::processEvents();
+    }
+}
+
 // The active windows one after another as `forward` and `back` (Ctrl+Tab or Ctrl+F6) lead:
 // tapped twice, held for three presses, and backwards held for two.
 QStringList walk(Qt::Key forward, Qt::Key back, const std::function<QString()>& active) {

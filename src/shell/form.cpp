@@ -340,8 +340,8 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             caption->setBuddy(edit);  // the accessible name of a text box is its buddy label's text
         } else {
-            w->setAccessibleDescription(captionDescription(caption->text()));
-            described_.emplace(std::string(c.label), w);
+            w->setAccessibleDescription(qualified(toQString(c.qualifier), captionDescription(caption->text())));
+            described_.emplace(std::string(c.label), Described{w, toQString(c.qualifier)});
         }
     }
 
@@ -396,7 +396,13 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
     l->setText(caption);
     if (auto* fitting = dynamic_cast<TextFitting*>(l)) fitting->fit();
     const auto [from, to] = described_.equal_range(labelName);
-    for (auto it = from; it != to; ++it) it->second->setAccessibleDescription(captionDescription(caption));
+    for (auto it = from; it != to; ++it)
+        it->second.control->setAccessibleDescription(qualified(it->second.qualifier, captionDescription(caption)));
+}
+
+QString Form::qualified(const QString& qualifier, const QString& description) {
+    if (qualifier.isEmpty() || description.isEmpty()) return description;
+    return qualifier + ' ' + description;
 }
 
 QString Form::captionDescription(const QString& caption) {

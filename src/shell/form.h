@@ -80,7 +80,12 @@ private:
     std::map<std::string, QColor, std::less<>> lineColors_;
     QColor windowLineColor_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
-    std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes
+    static QString qualified(const QString& qualifier, const QString& description);
+    struct Described {
+        QWidget* control;
+        QString qualifier;
+    };
+    std::multimap<std::string, Described, std::less<>> described_;  // caption label -> controls it describes
 };
 
 }  // namespace calcora

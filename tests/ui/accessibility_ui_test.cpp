@@ -60,12 +60,23 @@ TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCapti
 
     const std::tuple<const char*, const char*, const char*> tables[] = {
         {"Linear", "Label28", "Mile"},       {"Linear", "Label18", "Milimeter"}, {"Weight", "Label16", "Long Ton"},
-        {"different", "Label46", "Mile"},    {"different", "Label28", "Mile"},   {"Liquid", "Label16", "Gallon"},
+        {"different", "Label46", "Cubic Mile"}, {"different", "Label28", "Square Mile"}, {"Liquid", "Label16", "Gallon"},
         {"Tim", "Label16", "Millenium"},     {"Temp", "Label5", "Farenheit"},    {"Temp", "Label10", "Answer"},
         {"Volume", "Label20", "Answer"},     {"Sine", "Label20", "Answer"},      {"SciForm", "Label20", "Answer"},
     };
     for (auto [form, label, description] : tables)
         EXPECT_EQ(descriptionOf(open(form)->label(label)), description) << form << " " << label;
+}
+
+// The two halves of 2-D/3-D Measure are told apart by ear: the two "Enter Value...." buttons are
+// named alike and described by the heading of their half.
+TEST_F(Accessibility, TheEntryButtonsOf2D3DAreDescribedBySquareAndCubic) {
+    ChildWindow* w = open("different");
+    EXPECT_EQ(nameOf(w->button("Command3")), "Enter Value....");
+    EXPECT_EQ(descriptionOf(w->button("Command3")), "Square");
+    EXPECT_EQ(nameOf(w->button("Command2")), "Enter Value....");
+    EXPECT_EQ(descriptionOf(w->button("Command2")), "Cubic");
+    EXPECT_EQ(descriptionOf(open("Linear")->button("Command3")), "");  // a table of one measure says none
 }
 
 TEST_F(Accessibility, AFormulasValueLabelsAreDescribedByTheNamesItShows) {

@@ -111,7 +111,7 @@ TEST_F(Speech, EachActionTellsItsNewResultsOnce) {
     }
 }
 
-// The square and the cubic half of 2-D/3-D Measure each tell their own rows.
+// The square and the cubic half of 2-D/3-D Measure each tell their own rows, after their measure.
 TEST_F(Speech, AHalfOfATableTellsItsOwnRows) {
     ChildWindow* t = fill("different", "Command3", "different1", "1", "Option8");
     ASSERT_EQ(told.size(), 1u);
@@ -120,8 +120,8 @@ TEST_F(Speech, AHalfOfATableTellsItsOwnRows) {
     ASSERT_EQ(told.size(), 2u);
     const QString cubic = told.back();
     EXPECT_NE(square, cubic);
-    EXPECT_TRUE(square.startsWith("Mile 1, League ")) << square.toStdString();
-    EXPECT_TRUE(cubic.startsWith("Mile 1, League ")) << cubic.toStdString();
+    EXPECT_TRUE(square.startsWith("Square measure: Mile 1, League ")) << square.toStdString();
+    EXPECT_TRUE(cubic.startsWith("Cubic measure: Mile 1, League ")) << cubic.toStdString();
     EXPECT_EQ(square.count(", ") + 1, 17);
     EXPECT_EQ(cubic.count(", ") + 1, 17);
     EXPECT_TRUE(square.contains("Inch " + t->caption("Label33")));

@@ -75,10 +75,11 @@ struct PrintSet {
 
 // A control and the label that captions it, so that a screen reader tells what the control is:
 // a text box is named after the caption; a value or answer label, named by its own text, is
-// described by its caption (without the colon).
+// described by its caption (without the colon), after the qualifier if there is one ("Square Yard").
 struct CaptionDef {
     std::string control;
     std::string label;
+    std::string qualifier = {};
 };
 
 struct FormDef {

@@ -237,6 +237,52 @@ TEST_F(Keyboard, CtrlF6GoesRoundTheWindowsAsCtrlTabDoes) {
     EXPECT_EQ(byTab.mid(0, 2), QStringList({"Area", "Util"}));
 }
 
+// Closing a tool, whichever way, gives the focus back to the window active before it, on the
+// control that had it there: the main menu's button that opened it, never Exit on the way.
+TEST_F(Keyboard, ClosingAToolGivesTheFocusBackWhereItWas) {
+    const auto systemClose = [this] {
+        for (QAction* a : frame->area()->activeSubWindow()->systemMenu()->actions())
+            if (a->text().remove('&') == "Close") a->trigger();
+    };
+    const struct {
+        const char* what;
+        const char* from;  // the main menu's button, or a table's "Enter Value...."
+        const char* form;
+        std::function<void()> close;
+    } cases[] = {
+        {"the periodic table's Close", "Command4", "Per", [] { press(Qt::Key_Space); }},
+        {"the periodic table by Alt+-, Close", "Command4", "Per", systemClose},
+        {"the converter by Ctrl+F4", "Command1", "Util", [] { press(Qt::Key_F4, Qt::ControlModifier); }},
+        {"Area by Esc", "Command2", "Area", [] { press(Qt::Key_Escape); }},
+        {"a value entry by Esc", "Command3", "Linear1", [] { press(Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow* opener = std::string_view(c.form) == "Linear1" ? open("Linear") : find("Main");
+        QWidget* button = opener->button(c.from);
+        button->setFocus(Qt::TabFocusReason);
+        if (std::string_view(c.from) == "Command3") press(Qt::Key_Space);
+        else session.openWindow(c.form);  // as the button, or its chooser, opens it
+        QApplication::processEvents();
+        ChildWindow* tool = find(c.form);
+        ASSERT_NE(tool, nullptr);
+        if (std::string_view(c.form) == "Per") tool->button("Command80")->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(tool->isAncestorOf(focused()));
+        QStringList landed;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now) landed << now->objectName();
+        });
+        c.close();
+        QApplication::processEvents();
+        QObject::disconnect(watch);
+        EXPECT_EQ(find(c.form), nullptr);
+        EXPECT_EQ(focused(), button);
+        EXPECT_FALSE(landed.contains("Command5")) << landed.join(" ").toStdString();
+        if (opener != find("Main")) opener->closeWindow();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(Keyboard, AltMinusOpensTheActiveWindowsOwnMenu) {
     ChildWindow* w = open("Linear");
     QMdiSubWindow* sub = w->subWindow();

@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 
+#include "shell/announcer.h"
 #include "shell/core/exportlines.h"
 #include "shell/dialogs.h"
 #include "shell/printlook.h"
@@ -48,6 +50,7 @@ void ResultCommands::copyAll() const {
     QString text;
     for (const QString& line : exportLines()) text += line + '\n';
     QGuiApplication::clipboard()->setText(text);
+    announce(window_, "Copied the results");
 }
 
 // Ctrl+C anywhere in a result window copies its lines, also from a text box with nothing
@@ -83,7 +86,10 @@ void ResultCommands::showCopyMenu(QLabel* value, const QPoint& globalAt) {
     auto* menu = new QMenu(&window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString shown = value->text();
-    QAction* one = menu->addAction("Copy", menu, [shown] { QGuiApplication::clipboard()->setText(shown); });
+    QAction* one = menu->addAction("Copy", menu, [this, shown] {
+        QGuiApplication::clipboard()->setText(shown);
+        announce(window_, "Copied " + shown);
+    });
     one->setEnabled(!shown.isEmpty());
     menu->addAction("Copy All", this, [this] { copyAll(); });
     menu->popup(globalAt);
@@ -122,7 +128,9 @@ void ResultCommands::saveAs() {
             text += "\n" + (failure->fileKept ? QString("The file there was left as it was.")
                                                : QString("The file there could not be put back as it was."));
         tell(text);
+        return;
     }
+    announce(window_, "Saved " + QFileInfo(*name).fileName());
 }
 
 void ResultCommands::print() {
@@ -150,6 +158,7 @@ void ResultCommands::imagePrint(int copies) {
     // The client area at its true size: pixels are twips, and 1440 twips make an inch.
     const QSizeF inches(window_.width() * kTwipsPerPixel / 1440.0, window_.height() * kTwipsPerPixel / 1440.0);
     if (const auto why = window_.session().dialogs().printImage(image, inches, copies)) tell(QString("The window was not printed: %1.").arg(*why));
+    else announcePrinted(copies);
 }
 
 void ResultCommands::linePrint(int copies) {
@@ -157,6 +166,12 @@ void ResultCommands::linePrint(int copies) {
     QStringList document;
     for (int i = 0; i < copies; ++i) document << lines;
     if (const auto why = window_.session().dialogs().printLines(document)) tell(QString("The results were not printed: %1.").arg(*why));
+    else announcePrinted(copies);
+}
+
+// What the user cannot see happen is told: the print handed to the printer or written to its file.
+void ResultCommands::announcePrinted(int copies) const {
+    announce(window_, copies == 1 ? QString("Printed") : QString("Printed %1 copies").arg(copies));
 }
 
 // A failed file or print command says so, titled with the window's caption: a user who took

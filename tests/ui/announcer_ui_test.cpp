@@ -159,6 +159,32 @@ TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {
     EXPECT_TRUE(told.empty());
 }
 
+// What the file and print commands did is told, as nothing on screen shows it; a failure is a
+// message of its own and is not told as done, and a cancelled command tells nothing.
+TEST_F(Speech, SaveAsPrintAndCopyTellWhatTheyDid) {
+    ChildWindow* area = open("Area");
+    ChildWindow* util = open("Util");
+    const auto heard = [this](const std::function<void()>& act) {
+        told.clear();
+        act();
+        QApplication::processEvents();
+        return told;
+    };
+    using Told = std::vector<QString>;
+    EXPECT_EQ(heard([&] { saveAs(util, "area.txt"); }), Told{"Saved area.txt"});
+    EXPECT_EQ(heard([&] { saveAs(util, "no folder/area.txt"); }), Told{});
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(heard([&] { util->results()->saveAs(); }), Told{});  // cancelled
+    script.copies = {1, 3};
+    EXPECT_EQ(heard([&] { area->results()->print(); }), Told{"Printed"});
+    EXPECT_EQ(heard([&] { util->results()->print(); }), Told{"Printed 3 copies"});
+    script.printerFails = true;
+    script.copies = {1};
+    EXPECT_EQ(heard([&] { util->results()->print(); }), Told{});
+    EXPECT_EQ(script.messages.size(), 2u);
+    EXPECT_EQ(heard([&] { key(util->textBox("Text1"), Qt::Key_C, Qt::ControlModifier); }), Told{"Copied the results"});
+}
+
 // An input box that closes leaves no window of the program active until the one under it
 // takes the focus back; told before that, the results would be cut short by the window.
 TEST_F(Speech, ResultsWaitForTheFocusToLandInAWindow) {

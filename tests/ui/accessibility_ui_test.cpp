@@ -138,11 +138,19 @@ TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfI
     click(per->button("Command1"));  // H follows on the card
     EXPECT_EQ(text->text(0, text->characterCount()), card->printed().join('\n'));
     EXPECT_TRUE(text->text(0, text->characterCount()).contains("Element Name: Hydrogen"));
-    // Told: H, as far as it shows below Fe, and not Fe again.
-    const QString told = iface->text(QAccessible::Description);
-    EXPECT_TRUE(told.startsWith("Element Name: Hydrogen\nSymbol: H")) << told.toStdString();
-    EXPECT_TRUE(card->printed().join('\n').endsWith(told)) << told.toStdString();
-    EXPECT_FALSE(told.contains("Iron"));
+    // Told: H, and not Fe again; H in full, though its last lines fall below the card's edge,
+    // and so each element chosen after it, whose lines the card no longer shows at all.
+    const auto whole = [](int atomicNumber) {
+        QStringList lines;
+        for (const std::string& line : cardLines(atomicNumber)) lines << QString::fromStdString(line);
+        return lines.join('\n');
+    };
+    EXPECT_EQ(iface->text(QAccessible::Description), whole(1));
+    for (auto [button, atomicNumber] : {std::pair{"Command2", 3}, {"Command4", 11}, {"Command105", 66}}) {
+        click(per->button(button));
+        EXPECT_EQ(iface->text(QAccessible::Description), whole(atomicNumber)) << button;
+    }
+    EXPECT_FALSE(card->printed().join('\n').contains("Dysprosium"));
 }
 
 }  // namespace

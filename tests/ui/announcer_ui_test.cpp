@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 
 #include "conversion_tables.h"
+#include "elements/n.h"
 #include "shell/announcer.h"
 
 using namespace calcora;
@@ -183,6 +184,24 @@ TEST_F(Speech, SaveAsPrintAndCopyTellWhatTheyDid) {
     EXPECT_EQ(heard([&] { util->results()->print(); }), Told{});
     EXPECT_EQ(script.messages.size(), 2u);
     EXPECT_EQ(heard([&] { key(util->textBox("Text1"), Qt::Key_C, Qt::ControlModifier); }), Told{"Copied the results"});
+}
+
+// The element card stays on screen when the periodic table closes, outside the frame that takes
+// the focus back: that is told; a card hidden by its Close is not.
+TEST_F(Speech, ClosingThePeriodicTableTellsOfTheCardLeftOpen) {
+    ChildWindow* per = open("Per");
+    click(per->button("Command1"));  // H
+    told.clear();
+    click(per->button("Command80"));  // the table's Close
+    QApplication::processEvents();
+    EXPECT_EQ(told, std::vector<QString>{"The element card stays open"});
+    per = open("Per");  // which hides the card again
+    click(per->button("Command1"));
+    click(loadedCard(session)->button("Command1"));  // the card's Close
+    told.clear();
+    click(per->button("Command80"));
+    QApplication::processEvents();
+    EXPECT_TRUE(told.empty());
 }
 
 // An input box that closes leaves no window of the program active until the one under it

@@ -341,6 +341,35 @@ TEST_F(Keyboard, F10OpensTheMenuBarAndEscLeavesItWhereTheFocusWas) {
     EXPECT_TRUE(w->isAncestorOf(focused()));
 }
 
+// A menu's own key pressed while the menu bar is already in use (Alt+W, Esc, Alt+F) still
+// leaves the focus to come back, by Esc, to the control that had it before the bar.
+TEST_F(Keyboard, EscOutOfTheMenuBarGivesTheFocusBackAfterMenuKeys) {
+    ChildWindow* w = open("Linear");
+    QWidget* before = focused();
+    const auto menuKey = [](Qt::Key k) {
+        QTest::keyClick(focused(), k, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    const auto esc = [] {
+        QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : focused();
+        ASSERT_NE(at, nullptr);
+        key(at, Qt::Key_Escape);
+    };
+    menuKey(Qt::Key_W);
+    ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+    esc();
+    menuKey(Qt::Key_F);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mFile");
+    esc();
+    esc();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(frame->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(focused(), before);
+    EXPECT_TRUE(w->isAncestorOf(focused()));
+}
+
 // The arrow keys, Home and End in the periodic table, from element to element by symbol.
 TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
     ChildWindow* per = open("Per");

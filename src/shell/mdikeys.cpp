@@ -3,13 +3,16 @@
 // Ctrl+F6, Alt+- and F10 in the MDI frame.
 #include "shell/mdikeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QWindow>
 
 namespace calcora {
 
@@ -22,6 +25,11 @@ MdiKeys::MdiKeys(QMainWindow* frame, QMdiArea* area) : QObject(frame), frame_(fr
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         QMenuBar* bar = frame_->menuBar();
         if (now == bar && old && old != bar && frame_->isAncestorOf(old)) beforeMenuBar_ = old;
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && now && menu->windowHandle() == now)
+            QMetaObject::invokeMethod(this, [] { tellMenuItem(); }, Qt::QueuedConnection);
     });
 }
 
@@ -49,6 +57,18 @@ bool MdiKeys::eventFilter(QObject* watched, QEvent* event) {
                   key->isAutoRepeat());
     QCoreApplication::sendEvent(watched, &tab);
     return true;
+}
+
+// Going from one menu of the bar to the next (Right in File), the window system gives the focus
+// back to the frame for a moment between the two menus, after the next menu has told its first
+// item: the screen reader then says the frame and its focused control, and the item went
+// unsaid. Once the next menu has the focus, its item is told again.
+void MdiKeys::tellMenuItem() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->activeAction() || !QAccessible::isActive()) return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(static_cast<int>(menu->actions().indexOf(menu->activeAction())));
+    QAccessible::updateAccessibility(&focus);
 }
 
 // A window without a control box (the main menu window) has no menu of its own.

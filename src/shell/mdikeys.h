@@ -27,6 +27,7 @@ private:
     void showSystemMenu() const;
     void enterMenuBar() const;
     void leaveMenuBar();
+    static void tellMenuItem();
 
     QMainWindow* frame_;
     QMdiArea* area_;

@@ -79,11 +79,14 @@ FormDef tableWindowForm(const TableWindowDef& def) {
         const EntryButton& b = part.enter;
         form.controls.push_back(
             {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font});
+        if (!part.measure.empty()) form.captions.push_back({std::string(b.name), part.title.name});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
             addFrame(form.lines, s);
             for (const UnitRow& r : s.rows)
-                form.captions.push_back({std::string(r.valueLabel), std::string(r.unitLabel)});
+                form.captions.push_back({.control = std::string(r.valueLabel),
+                                         .label = std::string(r.unitLabel),
+                                         .qualifier = std::string(part.measure)});
             if (def.exportLines.empty()) {
                 if (!s.heading.exportWord.empty()) form.exportLines.push_back(exportHeading(s.heading.exportWord));
                 for (ExportLine& l : rowLines(s.rows)) form.exportLines.push_back(std::move(l));
@@ -142,7 +145,8 @@ void fillTable(const ChildWindow& dialog, const EntryTarget& target) {
     std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
     for (size_t i = 0; i < target.rows.size(); ++i)
         if (static_cast<int>(i) != source) said.push_back(target.rows[i].valueLabel);
-    announce(*table, spokenValues(*table, said));
+    const QString values = spokenValues(*table, said);
+    announce(*table, target.told.empty() ? values : toQString(target.told) + ": " + values);
 }
 
 }  // namespace

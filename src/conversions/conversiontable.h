@@ -68,10 +68,13 @@ struct EntryButton {
 
 // A part of a table window filled by one dialog: a title label over it (none if its name
 // is empty), its entry button and its sections.
+// A part's measure ("Square"), if it has one, goes before the unit in each value label's
+// description ("Square Yard"); its title then describes its entry button.
 struct TablePart {
     ControlDef title;
     EntryButton enter;
     std::vector<UnitSection> sections;
+    std::string_view measure = {};
 };
 
 // A table window: its parts, the Close button "Command1" (975 by 375), and what image
@@ -101,10 +104,13 @@ struct EntryDialogLayout {
 
 // What a value-entry dialog fills: the table window by form name, its chain, and its
 // rows in table order, which is also the order the options are tested in.
+// What its OK tells begins with `told` where the table has more than one measure
+// ("Square measure: Mile 1, ...").
 struct EntryTarget {
     std::string_view tableForm;
     const UnitTable& (*table)();
     std::span<const UnitRow> rows;
+    std::string_view told = {};
 };
 
 // The dialog of the seventeen length units, ten English and seven metric (Linear Measure

@@ -209,7 +209,7 @@ bool ElementCard::event(QEvent* event) {
 int ElementCard::lineHeight() const { return QFontMetrics(font()).height(); }
 
 void ElementCard::printLines(const QStringList& lines) {
-    lastStart_ = position_;
+    lastLines_ = lines;
     for (const QString& line : lines) {
         if (shows(position_)) printed_.push_back({position_, line});
         ++position_;
@@ -224,13 +224,6 @@ QStringList ElementCard::printed() const {
     return out;
 }
 
-QStringList ElementCard::lastPrinted() const {
-    QStringList out;
-    for (const Printed& p : printed_)
-        if (p.line >= lastStart_) out << p.text;
-    return out;
-}
-
 void ElementCard::describe() { setAccessibleDescription(lastPrinted().join('\n')); }
 
 // A card made smaller loses the lines below its new edge, as a surface printed on would.
@@ -239,7 +232,6 @@ void ElementCard::keepWhatShows() {
     const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
     if (gone == printed_.end()) return;
     printed_.erase(gone, printed_.end());
-    describe();
 }
 
 void ElementCard::resizeEvent(QResizeEvent* event) {

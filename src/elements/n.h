@@ -24,10 +24,10 @@ public:
     void printLines(const QStringList& lines);
     // The printed lines the card shows, from its top.
     QStringList printed() const;
-    // Those of them the last printing printed: the element just chosen, as far as it shows.
-    // Also the card's accessible description, which a screen reader tells when the card is
-    // activated.
-    QStringList lastPrinted() const;
+    // The lines the last printing printed, all of them: the element just chosen, also where its
+    // lines fall below the card's edge. Also the card's accessible description, which a screen
+    // reader tells when the card is activated.
+    QStringList lastPrinted() const { return lastLines_; }
     // Lines printed since the card was loaded: where the print position stands.
     int printPosition() const { return position_; }
 
@@ -57,7 +57,7 @@ private:
 
     std::vector<Printed> printed_;
     int position_ = 0;
-    int lastStart_ = 0;  // the print position before the last printing
+    QStringList lastLines_;  // the last printing's lines
     bool placed_ = false;
     bool zooming_ = false;
     // The card's surface: its client area, or where the screen's available area leaves the card

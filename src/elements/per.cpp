@@ -11,6 +11,7 @@
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
+#include "shell/announcer.h"
 #include "shell/session.h"
 
 namespace calcora {
@@ -141,9 +142,28 @@ private:
     std::map<QObject*, GridCell> cells_;
 };
 
+// Closing the table leaves a card that shows on the screen, outside the frame: a screen reader
+// is told so, as the frame takes the focus back and the card may stand behind it.
+class CardLeftOpen : public QObject {
+public:
+    explicit CardLeftOpen(ChildWindow* table) : QObject(table), table_(table) { table->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == table_ && event->type() == QEvent::Close)
+            if (ElementCard* card = loadedCard(table_->session()); card && card->isVisible())
+                announce(*table_, "The element card stays open");
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ChildWindow* table_;
+};
+
 ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
     new GridKeys(w);
+    new CardLeftOpen(w);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button) {

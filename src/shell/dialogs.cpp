@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -84,16 +85,32 @@ public:
     }
 };
 
+// Qt's input box, its text box focused as it shows but its text not selected. Qt selects the
+// box's text (empty as it is) while the box's window is still to appear; a screen reader that
+// has no focus then (the last prompt's box has just closed) silently takes the box for its focus
+// from that selection and, when the window appears, says neither its title nor its prompt.
+class InputBox : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+    void setVisible(bool visible) override {
+        if (!visible) return QInputDialog::setVisible(false);
+        (void)sizeHint();  // lays the box out, as QInputDialog does first
+        if (auto* box = findChild<QLineEdit*>()) box->setFocus();
+        QDialog::setVisible(true);
+    }
+};
+
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(Printing& printing) : printing_(printing) {}
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& def) override {
-        QInputDialog dlg(parent);
+        InputBox dlg(parent);
         dlg.setInputMode(QInputDialog::TextInput);
         dlg.setWindowTitle(title);
         dlg.setLabelText(prompt);
-        dlg.setTextValue(def);
+        if (!def.isEmpty()) dlg.setTextValue(def);
         if (dlg.exec() != QDialog::Accepted) return {};
         return dlg.textValue();
     }

@@ -497,6 +497,8 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
             caption->setBuddy(edit);  // the accessible name of a text box is its buddy label's text
         } else {
             const QString note = toQString(c.note);
+            if (const QString qualifier = toQString(c.qualifier); !qualifier.isEmpty())
+                qualifiers_.emplace(w, qualifier);
             if (!note.isEmpty()) {
                 notes_.emplace(w, note);
                 if (auto* fitting = dynamic_cast<FittingLabel*>(w)) fitting->setNote(note);
@@ -577,7 +579,9 @@ void Form::setCaption(std::string_view labelName, const QString& caption) {
 }
 
 QString Form::description(const QWidget* control, const QString& caption) const {
-    const QString described = captionDescription(caption);
+    QString described = captionDescription(caption);
+    if (const auto qualifier = qualifiers_.find(control); qualifier != qualifiers_.end() && !described.isEmpty())
+        described = qualifier->second + ' ' + described;
     const auto note = notes_.find(control);
     if (note == notes_.end()) return described;
     return described.isEmpty() ? note->second : described + ", " + note->second;

@@ -92,7 +92,8 @@ protected:
 
 private:
     [[noreturn]] void misnamed(std::string_view what, std::string_view name) const;
-    // A captioned control's accessible description: its caption's words, then its note.
+    // A captioned control's accessible description: its qualifier and its caption's words ("Square
+    // Yard"), then its note.
     QString description(const QWidget* control, const QString& caption) const;
     template <class Widget>
     Widget* controlOf(std::string_view name, std::string_view kind) const;
@@ -101,10 +102,11 @@ private:
     int zoom_ = 100;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QColor, std::less<>> lineColors_;
-    std::map<const QWidget*, QString> notes_;  // what a control's caption does not say
+    std::map<const QWidget*, QString> notes_;       // what a control's caption does not say
+    std::map<const QWidget*, QString> qualifiers_;  // the word put before its caption's
     QColor windowLineColor_;
     std::map<QObject*, std::function<void()>> doubleClicks_;
-    std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> labels it describes
+    std::multimap<std::string, QWidget*, std::less<>> described_;  // caption label -> controls it describes
 };
 
 }  // namespace calcora

@@ -388,6 +388,9 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     sub->setObjectName(child->objectName() + "Frame");
     sub->setWindowTitle(child->windowTitle());
     sub->setWindowIcon(child->windowIcon());
+    // The sub-window is no stop of Tab: Tab past a window's last control would land on its frame,
+    // which hands the focus on to a control at once, and a screen reader says only the frame.
+    sub->setFocusPolicy(Qt::ClickFocus);
     // Ctrl+F4 closes only the windows whose File menu offers Close.
     if (QMenu* system = sub->systemMenu())
         for (QAction* a : system->actions()) a->setShortcuts({});

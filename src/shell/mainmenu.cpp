@@ -3,6 +3,7 @@
 // The main menu window "Main": the way to the choosers, the periodic table and Exit.
 #include "shell/register.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 
 #include "shell/session.h"
@@ -31,11 +32,20 @@ FormDef mainForm() {
     };
 }
 
-// Back to normal state and its own size, also after a tool window was maximised.
+// Back to normal state and its own size, also after a tool window was maximised. The
+// sub-window hides itself while it changes state, which would move the focus on to the next
+// button (Exit, when the periodic table closes from "Table of the Elements"): the button that
+// had it keeps it, and is not left for a moment.
 void resetMain(ChildWindow* w) {
     QMdiSubWindow* sub = w->subWindow();
     if (!sub) return;
-    if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
+    if (sub->isMinimized() || sub->isMaximized()) {
+        QWidget* focused = QApplication::focusWidget();
+        const bool kept = focused && w->isAncestorOf(focused);
+        if (kept) focused->clearFocus();
+        sub->showNormal();
+        if (kept && focused->isVisible()) focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
     sub->resize(w->pixels(w->def().width), w->pixels(w->def().height));
 }
 

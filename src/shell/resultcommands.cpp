@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 
+#include "shell/announcer.h"
 #include "shell/core/exportlines.h"
 #include "shell/dialogs.h"
 #include "shell/printing.h"
@@ -49,6 +51,7 @@ void ResultCommands::copyAll() const {
     QString text;
     for (const QString& line : exportLines()) text += line + '\n';
     QGuiApplication::clipboard()->setText(text);
+    announce(window_, "Copied the results");
 }
 
 // Ctrl+C anywhere in a result window copies its lines, also from a text box with nothing
@@ -84,7 +87,10 @@ void ResultCommands::showCopyMenu(QLabel* value, const QPoint& globalAt) {
     auto* menu = new QMenu(&window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString shown = value->text();
-    QAction* one = menu->addAction("Copy", menu, [shown] { QGuiApplication::clipboard()->setText(shown); });
+    QAction* one = menu->addAction("Copy", menu, [this, shown] {
+        QGuiApplication::clipboard()->setText(shown);
+        announce(window_, "Copied " + shown);
+    });
     one->setEnabled(!shown.isEmpty());
     menu->addAction("Copy All", this, [this] { copyAll(); });
     menu->popup(globalAt);
@@ -123,7 +129,9 @@ void ResultCommands::saveAs() {
             text += "\n" + (failure->fileKept ? QString("The file there was left as it was.")
                                                : QString("The file there could not be put back as it was."));
         tell(text);
+        return;
     }
+    announce(window_, "Saved " + QFileInfo(*name).fileName());
 }
 
 void ResultCommands::print() {
@@ -155,6 +163,8 @@ void ResultCommands::imagePrint(const PrintTarget& target) {
                         window_.height() * unzoomed * kTwipsPerPixel / 1440.0);
     if (const auto why = window_.session().printing().printImage(target, image, inches))
         tell(QString("The window was not printed: %1.").arg(*why));
+    else
+        announcePrinted(target.copies);
 }
 
 void ResultCommands::linePrint(const PrintTarget& target) {
@@ -163,6 +173,13 @@ void ResultCommands::linePrint(const PrintTarget& target) {
     for (int i = 0; i < target.copies; ++i) document << lines;
     if (const auto why = window_.session().printing().printLines(target, document))
         tell(QString("The results were not printed: %1.").arg(*why));
+    else
+        announcePrinted(target.copies);
+}
+
+// What the user cannot see happen is told: the print handed to the printer or written to its file.
+void ResultCommands::announcePrinted(int copies) const {
+    announce(window_, copies == 1 ? QString("Printed") : QString("Printed %1 copies").arg(copies));
 }
 
 // A failed file or print command says so, titled with the window's caption: a user who took

@@ -37,6 +37,7 @@ private:
     void imagePrint(const PrintTarget& target);
     void linePrint(const PrintTarget& target);
     void tell(const QString& text);
+    void announcePrinted(int copies) const;
 
     ChildWindow& window_;
     CommonDialog* fileDialog_;  // keeps the last file name while the window is open

@@ -64,12 +64,23 @@ TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCapti
 
     const std::tuple<const char*, const char*, const char*> tables[] = {
         {"Linear", "Label28", "Mile"},       {"Linear", "Label18", "Milimeter"}, {"Weight", "Label16", "Long Ton"},
-        {"different", "Label46", "Mile"},    {"different", "Label28", "Mile"},   {"Liquid", "Label16", "Gallon"},
+        {"different", "Label46", "Cubic Mile"}, {"different", "Label28", "Square Mile"}, {"Liquid", "Label16", "Gallon"},
         {"Tim", "Label16", "Millenium"},     {"Temp", "Label5", "Farenheit"},    {"Temp", "Label10", "Answer"},
         {"Volume", "Label20", "Answer"},     {"Sine", "Label20", "Answer"},      {"SciForm", "Label20", "Answer"},
     };
     for (auto [form, label, description] : tables)
         EXPECT_EQ(descriptionOf(open(form)->label(label)), description) << form << " " << label;
+}
+
+// The two halves of 2-D/3-D Measure are told apart by ear: the two "Enter Value...." buttons are
+// named alike and described by the heading of their half.
+TEST_F(Accessibility, TheEntryButtonsOf2D3DAreDescribedBySquareAndCubic) {
+    ChildWindow* w = open("different");
+    EXPECT_EQ(nameOf(w->button("Command3")), "Enter Value....");
+    EXPECT_EQ(descriptionOf(w->button("Command3")), "Square");
+    EXPECT_EQ(nameOf(w->button("Command2")), "Enter Value....");
+    EXPECT_EQ(descriptionOf(w->button("Command2")), "Cubic");
+    EXPECT_EQ(descriptionOf(open("Linear")->button("Command3")), "");  // a table of one measure says none
 }
 
 TEST_F(Accessibility, AFormulasValueLabelsAreDescribedByTheNamesItShows) {
@@ -131,11 +142,19 @@ TEST_F(Accessibility, TheElementCardIsADialogTellingTheElementChosenWithATextOfI
     click(per->button("Command1"));  // H follows on the card
     EXPECT_EQ(text->text(0, text->characterCount()), card->printed().join('\n'));
     EXPECT_TRUE(text->text(0, text->characterCount()).contains("Element Name: Hydrogen"));
-    // Told: H, as far as it shows below Fe, and not Fe again.
-    const QString told = iface->text(QAccessible::Description);
-    EXPECT_TRUE(told.startsWith("Element Name: Hydrogen\nSymbol: H")) << told.toStdString();
-    EXPECT_TRUE(card->printed().join('\n').endsWith(told)) << told.toStdString();
-    EXPECT_FALSE(told.contains("Iron"));
+    // Told: H, and not Fe again; H in full, though its last lines fall below the card's edge,
+    // and so each element chosen after it, whose lines the card no longer shows at all.
+    const auto whole = [](int atomicNumber) {
+        QStringList lines;
+        for (const std::string& line : cardLines(atomicNumber)) lines << QString::fromStdString(line);
+        return lines.join('\n');
+    };
+    EXPECT_EQ(iface->text(QAccessible::Description), whole(1));
+    for (auto [button, atomicNumber] : {std::pair{"Command2", 3}, {"Command4", 11}, {"Command105", 66}}) {
+        click(per->button(button));
+        EXPECT_EQ(iface->text(QAccessible::Description), whole(atomicNumber)) << button;
+    }
+    EXPECT_FALSE(card->printed().join('\n').contains("Dysprosium"));
 }
 
 }  // namespace

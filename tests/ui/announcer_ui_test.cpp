@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 
 #include "conversion_tables.h"
+#include "elements/n.h"
 #include "shell/announcer.h"
 
 using namespace calcora;
@@ -111,7 +112,7 @@ TEST_F(Speech, EachActionTellsItsNewResultsOnce) {
     }
 }
 
-// The square and the cubic half of 2-D/3-D Measure each tell their own rows.
+// The square and the cubic half of 2-D/3-D Measure each tell their own rows, after their measure.
 TEST_F(Speech, AHalfOfATableTellsItsOwnRows) {
     ChildWindow* t = fill("different", "Command3", "different1", "1", "Option8");
     ASSERT_EQ(told.size(), 1u);
@@ -120,8 +121,8 @@ TEST_F(Speech, AHalfOfATableTellsItsOwnRows) {
     ASSERT_EQ(told.size(), 2u);
     const QString cubic = told.back();
     EXPECT_NE(square, cubic);
-    EXPECT_TRUE(square.startsWith("Mile 1, League ")) << square.toStdString();
-    EXPECT_TRUE(cubic.startsWith("Mile 1, League ")) << cubic.toStdString();
+    EXPECT_TRUE(square.startsWith("Square measure: Mile 1, League ")) << square.toStdString();
+    EXPECT_TRUE(cubic.startsWith("Cubic measure: Mile 1, League ")) << cubic.toStdString();
     EXPECT_EQ(square.count(", ") + 1, 17);
     EXPECT_EQ(cubic.count(", ") + 1, 17);
     EXPECT_TRUE(square.contains("Inch " + t->caption("Label33")));
@@ -156,6 +157,50 @@ TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {
     ASSERT_EQ(find("Util"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     pause();
+    EXPECT_TRUE(told.empty());
+}
+
+// What the file and print commands did is told, as nothing on screen shows it; a failure is a
+// message of its own and is not told as done, and a cancelled command tells nothing.
+TEST_F(Speech, SaveAsPrintAndCopyTellWhatTheyDid) {
+    ChildWindow* area = open("Area");
+    ChildWindow* util = open("Util");
+    const auto heard = [this](const std::function<void()>& act) {
+        told.clear();
+        act();
+        QApplication::processEvents();
+        return told;
+    };
+    using Told = std::vector<QString>;
+    EXPECT_EQ(heard([&] { saveAs(util, "area.txt"); }), Told{"Saved area.txt"});
+    EXPECT_EQ(heard([&] { saveAs(util, "no folder/area.txt"); }), Told{});
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(heard([&] { util->results()->saveAs(); }), Told{});  // cancelled
+    script.copies = {1, 3};
+    EXPECT_EQ(heard([&] { area->results()->print(); }), Told{"Printed"});
+    EXPECT_EQ(heard([&] { util->results()->print(); }), Told{"Printed 3 copies"});
+    printer.fails = true;
+    script.copies = {1};
+    EXPECT_EQ(heard([&] { util->results()->print(); }), Told{});
+    EXPECT_EQ(script.messages.size(), 2u);
+    EXPECT_EQ(heard([&] { key(util->textBox("Text1"), Qt::Key_C, Qt::ControlModifier); }), Told{"Copied the results"});
+}
+
+// The element card stays on screen when the periodic table closes, outside the frame that takes
+// the focus back: that is told; a card hidden by its Close is not.
+TEST_F(Speech, ClosingThePeriodicTableTellsOfTheCardLeftOpen) {
+    ChildWindow* per = open("Per");
+    click(per->button("Command1"));  // H
+    told.clear();
+    click(per->button("Command80"));  // the table's Close
+    QApplication::processEvents();
+    EXPECT_EQ(told, std::vector<QString>{"The element card stays open"});
+    per = open("Per");  // which hides the card again
+    click(per->button("Command1"));
+    click(loadedCard(session)->button("Command1"));  // the card's Close
+    told.clear();
+    click(per->button("Command80"));
+    QApplication::processEvents();
     EXPECT_TRUE(told.empty());
 }
 

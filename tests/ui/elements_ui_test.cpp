@@ -224,8 +224,9 @@ TEST_F(PeriodicTable, EveryButtonPrintsTheElementOfItsCaption) {
     }
 }
 
-// A click costs the same however many came before: the card keeps, paints and tells a
-// screen reader only the lines above its bottom edge, while the print position goes on.
+// A click costs the same however many came before: the card keeps and paints only the lines
+// above its bottom edge, while the print position goes on; a screen reader is told the element
+// chosen last in full.
 TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
     ChildWindow* w = table();
     QStringList printed;
@@ -238,7 +239,7 @@ TEST_F(PeriodicTable, ThousandsOfClicksKeepOnlyWhatTheCardShows) {
     const QStringList shown = shownOn(card, printed);
     ASSERT_LT(shown.size(), 30);
     EXPECT_EQ(card->printed(), shown);
-    EXPECT_EQ(spoken(card), "");  // the last element was printed far below the edge
+    EXPECT_EQ(spoken(card), linesOf(numberOf("Li")).join('\n'));  // printed far below the edge
     EXPECT_EQ(card->printPosition(), printed.size());
 }
 
@@ -250,7 +251,7 @@ TEST_F(PeriodicTable, AShrunkCardLosesTheLinesBelowItsNewEdge) {
     card->resize(card->width(), 3 * step);
     QApplication::processEvents();
     EXPECT_EQ(card->printed(), linesOf(1).mid(0, 3));
-    EXPECT_EQ(spoken(card), linesOf(1).mid(0, 3).join('\n'));
+    EXPECT_EQ(spoken(card), linesOf(1).join('\n'));  // told in full all the same
     card->resize(card->width(), 20 * step);
     QApplication::processEvents();
     EXPECT_EQ(card->printed(), linesOf(1).mid(0, 3));

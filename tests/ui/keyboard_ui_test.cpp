@@ -176,6 +176,30 @@ TEST_F(Keyboard, EnterInAValueEntryPressesOnlyTheFocusedButton) {
     EXPECT_EQ(table->caption("Label27"), "8");  // Furlong
 }
 
+// Tab and Shift+Tab go round a window's own controls and land on nothing else: not on its
+// sub-window's frame as they wrap round, which a screen reader would name in the control's place.
+TEST_F(Keyboard, TabGoesRoundTheControlsOfEveryWindowOnly) {
+    for (const std::string& form : session.registeredForms()) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr);
+        int stops = 0;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->isVisibleTo(w) && (c->focusPolicy() & Qt::TabFocus)) ++stops;
+        QStringList astray;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now && !w->isAncestorOf(now)) astray << now->objectName();
+        });
+        for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier})
+            for (int i = 0; i <= stops; ++i) press(m == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, m);
+        QObject::disconnect(watch);
+        EXPECT_EQ(astray, QStringList());
+        EXPECT_TRUE(w->isAncestorOf(focused()));
+        if (form != "Main") w->closeWindow();
+        QApplication::processEvents();
+    }
+}
+
 // The active windows one after another as `forward` and `back` (Ctrl+Tab or Ctrl+F6) lead:
 // tapped twice, held for three presses, and backwards held for two.
 QStringList walk(Qt::Key forward, Qt::Key back, const std::function<QString()>& active) {
@@ -211,6 +235,52 @@ TEST_F(Keyboard, CtrlF6GoesRoundTheWindowsAsCtrlTabDoes) {
     EXPECT_EQ(byF6, byTab);
     // Tapped, each goes back to the window active before.
     EXPECT_EQ(byTab.mid(0, 2), QStringList({"Area", "Util"}));
+}
+
+// Closing a tool, whichever way, gives the focus back to the window active before it, on the
+// control that had it there: the main menu's button that opened it, never Exit on the way.
+TEST_F(Keyboard, ClosingAToolGivesTheFocusBackWhereItWas) {
+    const auto systemClose = [this] {
+        for (QAction* a : frame->area()->activeSubWindow()->systemMenu()->actions())
+            if (a->text().remove('&') == "Close") a->trigger();
+    };
+    const struct {
+        const char* what;
+        const char* from;  // the main menu's button, or a table's "Enter Value...."
+        const char* form;
+        std::function<void()> close;
+    } cases[] = {
+        {"the periodic table's Close", "Command4", "Per", [] { press(Qt::Key_Space); }},
+        {"the periodic table by Alt+-, Close", "Command4", "Per", systemClose},
+        {"the converter by Ctrl+F4", "Command1", "Util", [] { press(Qt::Key_F4, Qt::ControlModifier); }},
+        {"Area by Esc", "Command2", "Area", [] { press(Qt::Key_Escape); }},
+        {"a value entry by Esc", "Command3", "Linear1", [] { press(Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildWindow* opener = std::string_view(c.form) == "Linear1" ? open("Linear") : find("Main");
+        QWidget* button = opener->button(c.from);
+        button->setFocus(Qt::TabFocusReason);
+        if (std::string_view(c.from) == "Command3") press(Qt::Key_Space);
+        else session.openWindow(c.form);  // as the button, or its chooser, opens it
+        QApplication::processEvents();
+        ChildWindow* tool = find(c.form);
+        ASSERT_NE(tool, nullptr);
+        if (std::string_view(c.form) == "Per") tool->button("Command80")->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(tool->isAncestorOf(focused()));
+        QStringList landed;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now) landed << now->objectName();
+        });
+        c.close();
+        QApplication::processEvents();
+        QObject::disconnect(watch);
+        EXPECT_EQ(find(c.form), nullptr);
+        EXPECT_EQ(focused(), button);
+        EXPECT_FALSE(landed.contains("Command5")) << landed.join(" ").toStdString();
+        if (opener != find("Main")) opener->closeWindow();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Keyboard, AltMinusOpensTheActiveWindowsOwnMenu) {
@@ -267,6 +337,35 @@ TEST_F(Keyboard, F10OpensTheMenuBarAndEscLeavesItWhereTheFocusWas) {
     ASSERT_NE(frame->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(frame->menuBar()->activeAction()->menu()->objectName(), "mWindow");
     press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), before);
+    EXPECT_TRUE(w->isAncestorOf(focused()));
+}
+
+// A menu's own key pressed while the menu bar is already in use (Alt+W, Esc, Alt+F) still
+// leaves the focus to come back, by Esc, to the control that had it before the bar.
+TEST_F(Keyboard, EscOutOfTheMenuBarGivesTheFocusBackAfterMenuKeys) {
+    ChildWindow* w = open("Linear");
+    QWidget* before = focused();
+    const auto menuKey = [](Qt::Key k) {
+        QTest::keyClick(focused(), k, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    const auto esc = [] {
+        QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : focused();
+        ASSERT_NE(at, nullptr);
+        key(at, Qt::Key_Escape);
+    };
+    menuKey(Qt::Key_W);
+    ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+    esc();
+    menuKey(Qt::Key_F);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mFile");
+    esc();
+    esc();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(frame->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(focused(), before);
     EXPECT_TRUE(w->isAncestorOf(focused()));
 }

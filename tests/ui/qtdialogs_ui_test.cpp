@@ -105,6 +105,50 @@ TEST_F(QtDialogs, InputBoxCancelReturnsEmptyText) {
     EXPECT_EQ(typed, "");
 }
 
+// A screen reader takes the source of a text event for the focus when it has none, as after a
+// formula's first prompt closed: the box's text is neither selected nor its cursor moved before
+// its window shows, so that its title and prompt are said as it appears.
+class BoxWatch : public QObject {
+public:
+    BoxWatch() { qApp->installEventFilter(this); }
+    ~BoxWatch() override { qApp->removeEventFilter(this); }
+    QStringList unseen;  // what changed in a box whose window did not show yet
+    int seen = 0;        // what changed in a box on screen
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The box is made before its dialog is given its title.
+        auto* dialog = qobject_cast<QInputDialog*>(watched);
+        if (dialog && event->type() == QEvent::WindowTitleChange)
+            if (auto* box = dialog->findChild<QLineEdit*>(); box && !watching_.contains(box)) {
+                watching_ << box;
+                const auto changed = [this, box](const char* what) {
+                    if (box->window()->isVisible()) ++seen;
+                    else unseen << what;
+                };
+                connect(box, &QLineEdit::selectionChanged, this, [changed] { changed("selection"); });
+                connect(box, &QLineEdit::cursorPositionChanged, this, [changed] { changed("cursor"); });
+            }
+        return false;
+    }
+
+private:
+    QList<QLineEdit*> watching_;
+};
+
+TEST_F(QtDialogs, InputBoxChangesNothingInItsBoxBeforeItShows) {
+    BoxWatch watch;
+    for (const char* prompt : {"Enter Base Value", "Enter Height Value"})
+        answer<QInputDialog>(
+            [](QInputDialog* d) {
+                QTest::keyClicks(d->findChild<QLineEdit*>(), "3");
+                d->accept();
+            },
+            [&] { session.dialogs().inputBox(frame, prompt, "Isosceles", ""); });
+    EXPECT_EQ(watch.unseen, QStringList());
+    EXPECT_GE(watch.seen, 2);  // typing into each box is seen
+}
+
 // From the keyboard: Return or the keypad's Enter in the box is OK, Esc is Cancel.
 TEST_F(QtDialogs, InputBoxTakesEnterAsOkAndEscAsCancel) {
     const struct {

@@ -497,7 +497,7 @@ TEST_F(SaveAs, AMissingFolderIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(script.messages[0].text.contains(strerror(ENOENT))) << script.messages[0].text.toStdString();
 }
 
-TEST_F(SaveAs, ASavedFileSaysNothing) {
+TEST_F(SaveAs, ASavedFileShowsNoMessage) {
     saveAs(open("Util"));
     EXPECT_TRUE(script.messages.empty());
 }

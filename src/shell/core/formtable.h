@@ -78,12 +78,14 @@ struct PrintSet {
 
 // A control and the label that captions it, so that a screen reader tells what the control is:
 // a text box is named after the caption; a value or answer label, named by its own text, is
-// described by its caption (without the colon), and by its note where it has one: what a user
-// looks for beyond the caption, added after a comma and shown in the label's tooltip.
+// described by its caption (without the colon), after its qualifier where it has one ("Square
+// Yard"), and by its note where it has one: what a user looks for beyond the caption, added after
+// a comma and shown in the label's tooltip.
 struct CaptionDef {
     std::string control;
     std::string label;
     std::string note = {};
+    std::string qualifier = {};
 };
 
 struct FormDef {

@@ -21,15 +21,14 @@ cd "$(dirname "$0")/.."
 all_flows=(converter linear weight temperature twod liquid time area perimeter volume price circle
   scientific sine elements menus)
 
-# The prompts of every formula, from the formula records: "file target<TAB>title<TAB>prompt".
+# The prompts of every formula, from the formula records: "file title<TAB>title<TAB>prompt" (the
+# title is the formula's own, which its input boxes carry).
 formula_prompts() {
   python3 - <<'EOF'
 import re, pathlib
 for path in sorted(pathlib.Path("src/formulas/core").glob("*.cpp")):
-    target = None
-    for m in re.finditer(r'\{"((?:Command|Label)\d+)",|\{"([^"]*)", "([^"]*)", "([^"]*)", \d+\}', path.read_text()):
-        if m.group(1): target = m.group(1)
-        elif target: print(f"{path.stem} {target}\t{m.group(3)}\t{m.group(2).strip()}")
+    for m in re.finditer(r'\{"([^"]*)", "([^"]*)", "([^"]*)", \d+\}', path.read_text()):
+        print(f"{path.stem} {m.group(2)}\t{m.group(2)}\t{m.group(1).strip()}")
 EOF
 }
 
@@ -56,7 +55,7 @@ if [[ ${1:-} == --flow ]]; then
     keys Return
   }
   # A formula window from the Formulas chooser, which opens on "Volume": the arrow keys given,
-  # then Return ("Pricing/Money" opens as soon as it is reached).
+  # then Return.
   formulas() {
     keys space
     expect "Formulas" "Volume"
@@ -64,7 +63,7 @@ if [[ ${1:-} == --flow ]]; then
   }
   # A formula by the button the focus is on: its caption, then each prompt (title and text) as
   # its input box appears, answered 2, then its inputs and answer.
-  formula() {  # core file, target, caption
+  formula() {  # core file, the formula's title, the caption of its button
     expect "$3 push button"
     keys space
     while IFS=$'\t' read -r title prompt; do
@@ -138,42 +137,42 @@ if [[ ${1:-} == --flow ]]; then
       file=$([[ $flow == area ]] && echo area || echo perimete)
       if [[ $flow == area ]]; then formulas Down Down Down Down Return; else formulas Down Down Down Return; fi
       expect "${flow^}"
-      formula "$file" Command1 Circle
+      formula "$file" Circle Circle
       keys Tab; expect "Close push button."
-      for shape in "Label6 Trapezoid" "Label7 Parallelogram" "Label9 Rectangle" "Label8 Rhombus" "Label10 Square" \
-        "Label3 Scalene" "Label2 Isosceles" "Label4 Equilateral"; do
-        keys Tab; formula "$file" "${shape%% *}" "${shape#* }"
+      for shape in Trapezoid Parallelogram Rectangle Rhombus Square Scalene Isosceles Equilateral; do
+        keys Tab; formula "$file" "$shape" "$shape"
       done ;;
     volume)
       formulas Return; expect "Volume" "Close push button."
-      for b in "Command4 Cube" "Command5 Rectangular Prism" "Command6 Sphere" "Command1 Cylinder"; do
-        keys Tab; formula volume "${b%% *}" "${b#* }"
+      for b in "Cube" "Rectangular Prism" "Sphere" "Cylinder"; do
+        keys Tab; formula volume "$b" "$b"
       done ;;
     price | sine)
-      if [[ $flow == price ]]; then formulas Up Up; expect "Price/Money"; file=price
-        captions=("Command2 Markup" "Command3 Unit Pricing" "Command4 Interest" "Command5 Tax" "Command6 Discount"
-          "Command1 Commission")
+      if [[ $flow == price ]]; then formulas Up Up Return; expect "Price/Money"; file=price
+        captions=("Markup|Markup" "Unit Pricing|Unit Pricing" "Interest|Interest" "Tax|Tax" "Discount|Discount"
+          "Commission|Commission")
       else formulas Up Return; expect "Sine/Cosine/Tangent"; file=sin
-        captions=("Command2 CoTangent" "Command3 Secant" "Command4 Cosecant" "Command5 Tangent" "Command6 Cosine"
-          "Command1 Sine")
+        captions=("CoTangent|CoTangent" "Secant|Secant" "CoSecant|Cosecant" "Tangent|Tangent" "Cosine|Cosine"
+          "Sine|Sine")
       fi
       expect "Close push button."
-      for b in "${captions[@]}"; do keys Tab; formula "$file" "${b%% *}" "${b#* }"; done ;;
+      for b in "${captions[@]}"; do keys Tab; formula "$file" "${b%%|*}" "${b#*|}"; done ;;
     circle)
       formulas Down Return; expect "Circle Angles/Arcs" "Close push button."
-      for b in "Command5 Intersecting Chord" "Command6 Inscribed Angle" "Command1 Secants"; do
-        keys Tab; formula circle "${b%% *}" "${b#* }"
+      for b in "Intersecting Chord" "Inscribed Angle" "Secants"; do
+        keys Tab; formula circle "$b" "$b"
       done ;;
     scientific)  # opens on "Heat Energy", its first formula
       formulas Down Down Return; expect "Scientific"
       first=1
-      for b in "Command12 Heat Energy" "Command11 Latent Heat (Liquid+Gas)" "Command10 Latent Heat (Solid+Liquid)" \
-        "Command9 Rate of Change" "Command8 Gradient" "Command7 Ellipse Eccentricity" "Command6 Percent Deviation" \
-        "Command5 Potential Energy" "Command4 Kinetic Energy" "Command3 Force" "Command2 Acceleration" \
-        "Command1 Velocity"; do
+      for b in "Heat Energy|Heat Energy" "Latent Heat(L+G)|Latent Heat (Liquid+Gas)" \
+        "Latent Heat(S+L)|Latent Heat (Solid+Liquid)" "Rate of Change|Rate of Change" "Gradient|Gradient" \
+        "Ellipse Eccentricity|Ellipse Eccentricity" "Percent Deviation|Percent Deviation" \
+        "Potential Energy|Potential Energy" "Kinetic Energy|Kinetic Energy" "Force|Force" \
+        "Acceleration|Acceleration" "Velocity|Velocity"; do
         ((first)) || keys Tab
         first=0
-        formula sciform "${b%% *}" "${b#* }"
+        formula sciform "${b%%|*}" "${b#*|}"
       done ;;
     elements)  # H, Li, Be, Na in a row; then the table closed by Alt+-, Close. (orca-speech prints the
       # first line of an utterance of several lines only: the card's further lines are not checked.)

@@ -22,11 +22,14 @@ struct Pair {
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
     const char* dialog = nullptr;        // the dialog's form, its entry's name
     // The options in the order they are tested, and the unit value labels they write.
-    std::vector<std::string> options() const { return names(&UnitRow::option); }
-    std::vector<std::string> values() const { return names(&UnitRow::valueLabel); }
-    std::vector<std::string> names(std::string_view UnitRow::*field) const {
+    std::vector<std::string> options() const {
         std::vector<std::string> out;
-        for (const UnitRow& r : rows()) out.emplace_back(r.*field);
+        for (const UnitRow& r : rows()) out.push_back(r.option.str());
+        return out;
+    }
+    std::vector<std::string> values() const {
+        std::vector<std::string> out;
+        for (const UnitRow& r : rows()) out.push_back(r.valueLabel.str());
         return out;
     }
 };

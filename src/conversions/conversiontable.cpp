@@ -196,11 +196,9 @@ bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table) {
 
 void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target) {
-    if (!rowsMatchUnits(target.rows, target.table())) {
-        qWarning("%.*s: its rows do not name the units of its chain; the dialog is not built",
-                 static_cast<int>(name.size()), name.data());
-        return;
-    }
+    // A programming error, found at start-up: it ends the program, as an unknown control name does.
+    if (!rowsMatchUnits(target.rows, target.table()))
+        qFatal("%.*s: its rows do not name the units of its chain", static_cast<int>(name.size()), name.data());
     session.registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
         FormView<EntryDialogControls>(*w).onClick(EntryDialogControls::ok, [w, target] {

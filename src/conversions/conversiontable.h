@@ -145,7 +145,8 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
 // Registers the table window under its form name; its entry buttons open their dialogs.
 void registerTableWindow(Session& session, const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
-// dialog whose rows do not name the units of its chain, one by one, is not built.
+// dialog whose rows do not name the units of its chain, one by one, ends the program
+// with its name.
 void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target);
 

@@ -309,6 +309,8 @@ std::span<const UnitRow> swappedLinearRows() {
 }
 std::span<const UnitRow> linearRowsButTheLast() { return linearRows().first(16); }
 
+// A dialog whose rows do not name the units of its chain is a programming error: it ends
+// the program with the dialog's name, as an unknown control name does.
 TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
     struct Case {
         const char* form;
@@ -328,9 +330,18 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowsMatchUnits(c.rows(), c.table()), c.built) << c.form;
-        registerEntryDialog(session, c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
+        const auto add = [&] {
+            registerEntryDialog(session, c.form, "Check", lengthDialogLayout(linearRows()),
+                                {"Linear", c.table, c.rows()});
+        };
+        if (!c.built) {
+            EXPECT_DEATH(add(), std::string(c.form) + ": its rows do not name the units of its chain") << c.form;
+            EXPECT_EQ(open(c.form), nullptr) << c.form;  // the death was the child's: here it was never added
+            continue;
+        }
+        add();
         ChildWindow* d = open(c.form);
-        EXPECT_EQ(d != nullptr, c.built) << c.form;
+        EXPECT_NE(d, nullptr) << c.form;
         if (d) d->closeWindow();
         QApplication::processEvents();
     }

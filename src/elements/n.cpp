@@ -16,23 +16,25 @@
 #include <utility>
 
 #include "elements/core/elements.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+using C = CardControls;
 constexpr int kLeft = 1095, kTop = 1485;  // on the screen, in twips
 
 FormDef cardForm() {
     return {
-        .name = "n",
+        .name = std::string(C::form),
         .caption = "Table of the Elements",
         .width = 4200,
         .height = 4425,
         .menus = Menus::None,
         .controls =
             {
-                {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
+                control(C::close, "Close", 1320, 3360, 1575, 495),
             },
     };
 }
@@ -71,10 +73,11 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()) {
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, [this] { layOutScrolling(); });
     }
-    button("Command1")->installEventFilter(this);
+    const FormView<C> view(*this);
+    view[C::close]->installEventFilter(this);
     Form::setZoom(session.zoom());
     placeOuter();
-    onClick("Command1", [&session] { resetCard(session); });
+    view.onClick(C::close, [&session] { resetCard(session); });
     // The zoom's keys work on the card too; it has no menu to show them.
     const std::pair<QKeySequence, void (Session::*)()> zoomKeys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
@@ -157,7 +160,7 @@ void ElementCard::layOutScrolling() {
     across_->setVisible(across);
     down_->setVisible(down);
     const ControlDef& close = def().controls.front();
-    button("Command1")->move(QPoint(pixels(close.left), pixels(close.top)) - offset());
+    FormView<C>(*this)[C::close]->move(QPoint(pixels(close.left), pixels(close.top)) - offset());
     update();
 }
 
@@ -173,7 +176,7 @@ bool ElementCard::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
         return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason;
     };
-    if (event->type() == QEvent::FocusIn && watched == button("Command1") && keyboard(event)) {
+    if (event->type() == QEvent::FocusIn && watched == FormView<C>(*this)[C::close] && keyboard(event)) {
         const ControlDef& close = def().controls.front();
         const QRect at(pixels(close.left), pixels(close.top), pixels(close.width), pixels(close.height));
         const int ring = 3 * zoom() / 100;

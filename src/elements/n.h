@@ -7,11 +7,18 @@
 #include <QStringList>
 #include <vector>
 
+#include "shell/core/handles.h"
 #include "shell/form.h"
 
 namespace calcora {
 
 class Session;
+
+// The card's one control, its Close.
+struct CardControls : Controls<CardControls> {
+    static constexpr std::string_view form = "n";
+    static constexpr Button close{"Command1"};
+};
 
 class ElementCard : public Form {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element card "n": white, black text printed line under line from its top-left
-// corner; its Close starts a fresh card, its title bar unloads it.
+// corner; its Close starts a fresh card, its title bar unloads it (the session deletes it).
 #include "elements/n.h"
 
 #include <QApplication>
@@ -39,18 +39,14 @@ FormDef cardForm() {
     };
 }
 
-// Close on the card: hide it and load a fresh one, hidden, in its place; the session deletes the
-// old one once the click that got here has run.
-void resetCard(Session& session) {
-    if (QWidget* old = session.card()) old->hide();
-    session.setCard(new ElementCard(session));
-}
+// Close on the card: load a fresh one, hidden, in its place; the session unloads the old one,
+// which it deletes once the click that got here has run.
+void resetCard(Session& session) { session.setCard(new ElementCard(session)); }
 
 }  // namespace
 
-ElementCard::ElementCard(Session& session) : Form(cardForm()) {
+ElementCard::ElementCard(Session& session) : Form(cardForm()), session_(session) {
     setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();
     // The card is a white surface on any desktop; on a dark one its Close takes the style's light
     // colours too, so that the button and its focus ring read on white as they do on a light desktop.
@@ -202,6 +198,10 @@ bool ElementCard::event(QEvent* event) {
     case QEvent::Expose:
     case QEvent::ActivationChange:
         if (!placed_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) placeOuter();
+        break;
+    case QEvent::Close:
+        // Closed from its title bar: unloaded.
+        if (event->isAccepted() && session_.card() == this) session_.unloadCard();
         break;
     default:
         break;

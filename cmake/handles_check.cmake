@@ -1,16 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Calcora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Typed control handles: a misspelt handle, another form's handle and a label taken as a button
-# must not compile (the complaints as GCC and Clang word them). Each case is a target of its own,
-# built only by its test with the forms' include paths and flags; a failing case passes only on
-# the compiler's own complaint about the fault, and the file as written must compile, so that no
-# case passes for another reason.
+# Typed control handles: a misspelt handle, another form's handle, a label taken as a button and
+# a table row's label on another form must not compile (the complaints as GCC and Clang word
+# them). Each case is a target of its own, built only by its test with the forms' include paths
+# and flags; a failing case passes only on the compiler's own complaint about the fault, and the
+# file as written must compile, so that no case passes for another reason.
 set(calcora_handles_cases
   "compiles|0|"
   "misspelt|1|enterValeu.*is not a member|no member named .enterValeu."
   "foreign|2|no matching (member )?function for call to .*onClick"
   "label_as_button|3|cannot convert .*QLabel\\*.* to .*QPushButton\\*|\
-type .QPushButton \\*. with an .* of type .QLabel \\*")
+type .QPushButton \\*. with an .* of type .QLabel \\*"
+  "row_label_foreign|4|no match for .*operator\\[\\]|no viable overloaded operator\\[\\]")
 foreach(case IN LISTS calcora_handles_cases)
   # name|number|complaint, the complaint a regular expression that may hold | itself
   string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(.*)$" parts "${case}")

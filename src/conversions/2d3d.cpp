@@ -29,6 +29,19 @@ constexpr UnitRow kCubic[] = {
 constexpr SectionHeading kCubicEnglishHeading{"Label65", "English:", 735, "English"};
 constexpr SectionHeading kCubicMetricHeading{"Label58", "Metric:", 615, "Metric"};
 
+// Every label turns black in print: both parts' rows, headings and titles.
+std::vector<std::string> blackLabels() {
+    using C = TwoDThreeDControls;
+    std::vector<UnitRow> rows(linearRows().begin(), linearRows().end());
+    rows.insert(rows.end(), std::begin(kCubic), std::end(kCubic));
+    std::vector<std::string> out =
+        sectionLabels(rows, {kEnglishHeading, kMetricHeading, kCubicEnglishHeading, kCubicMetricHeading});
+    out.push_back(C::squareTitle.str());
+    out.push_back(C::cubicTitle.str());
+    sortByNumber(out);
+    return out;
+}
+
 // Export lines of both halves side by side, five blanks between the halves.
 std::vector<ExportLine> sideBySide(int first, int count) {
     const std::span<const UnitRow> square = linearRows();
@@ -44,24 +57,25 @@ std::vector<ExportLine> sideBySide(int first, int count) {
 std::span<const UnitRow> cubicRows() { return kCubic; }
 
 void registerTwoDThreeD(Session& session) {
+    using C = TwoDThreeDControls;
     const std::span<const UnitRow> square = linearRows(), cubic = kCubic;
     registerTableWindow(session, {
-        .name = "different",
+        .name = std::string(C::form),
         .caption = "2-D/3-D Measure",
         .width = 7980,
         .height = 6600,
         .parts =
             {
                 // The square boxes have no left edge: they start at the window's left border.
-                {.title = {Kind::Label, "Label73", "Square:", 120, 0, 1215, 255},
-                 .enter = {"Command3", "different1", 120, 360},
+                {.title = control(C::squareTitle, "Square:", 120, 0, 1215, 255),
+                 .enter = {C::enterValue, C::squareDialog, 120, 360},
                  .sections = {{kEnglishHeading, square.first(10), 960, {0, 720, 3480, 3480, 240, 1080},
                                {"", "Line2", "Line3", "Line4", "Line5"}},
                               {kMetricHeading, square.subspan(10), 3960, {0, 3840, 3480, 5760, 240, 1080},
                                {"", "Line7", "Line8", "Line9", "Line10"}}},
                  .measure = "Square"},
-                {.title = {Kind::Label, "Label74", "Cubic:", 3960, 0, 1215, 255},
-                 .enter = {"Command2", "different2", 3960, 360},
+                {.title = control(C::cubicTitle, "Cubic:", 3960, 0, 1215, 255),
+                 .enter = {C::enterCubic, C::cubicDialog, 3960, 360},
                  .sections = {{kCubicEnglishHeading, cubic.first(10), 960, {3840, 720, 7320, 3480, 4080, 4920},
                                {"Line11", "Line12", "Line13", "Line14", "Line15"}},
                               {kCubicMetricHeading, cubic.subspan(10), 3960, {3840, 3840, 7320, 5760, 4080, 4920},
@@ -70,7 +84,7 @@ void registerTwoDThreeD(Session& session) {
             },
         .closeLeft = 3240,
         .closeTop = 5880,
-        .blackLabels = numbered("Label", 1, 74),
+        .blackLabels = blackLabels(),
         .exportLines = join<ExportLine>(
             {{exportHeading("English")}, sideBySide(0, 10), {exportHeading("Metric")}, sideBySide(10, 7)}),
     });

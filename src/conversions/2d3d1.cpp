@@ -7,8 +7,8 @@
 namespace calcora {
 
 void registerSquareEntryDialog(Session& session) {
-    registerEntryDialog(session, "different1", "2D/3D-Square", lengthDialogLayout(linearRows()),
-                        {"different", squareMeasure, linearRows(), "Square measure"});
+    registerEntryDialog(session, TwoDThreeDControls::squareDialog, "2D/3D-Square", lengthDialogLayout(linearRows()),
+                        {TwoDThreeDControls::form, squareMeasure, linearRows(), "Square measure"});
 }
 
 }  // namespace calcora

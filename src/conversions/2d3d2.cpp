@@ -7,8 +7,8 @@
 namespace calcora {
 
 void registerCubicEntryDialog(Session& session) {
-    registerEntryDialog(session, "different2", "2D/3D-Cubic", lengthDialogLayout(cubicRows()),
-                        {"different", cubicMeasure, cubicRows(), "Cubic measure"});
+    registerEntryDialog(session, TwoDThreeDControls::cubicDialog, "2D/3D-Cubic", lengthDialogLayout(cubicRows()),
+                        {TwoDThreeDControls::form, cubicMeasure, cubicRows(), "Cubic measure"});
 }
 
 }  // namespace calcora

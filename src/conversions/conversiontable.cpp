@@ -7,6 +7,7 @@
 
 #include "shell/announcer.h"
 #include "shell/core/numbers.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
@@ -16,9 +17,9 @@ namespace {
 constexpr int kRowPitch = 240, kRowHeight = 255;
 
 void addHeading(std::vector<ControlDef>& out, const UnitSection& s) {
-    if (s.heading.label.empty()) return;
-    out.push_back({Kind::Label, std::string(s.heading.label), std::string(s.heading.caption), s.frame.left + 360,
-                   s.frame.top - 120, s.heading.width, kRowHeight});
+    if (s.heading.label.name.empty()) return;
+    out.push_back(control(s.heading.label, s.heading.caption, s.frame.left + 360, s.frame.top - 120, s.heading.width,
+                          kRowHeight));
 }
 
 // Unit labels (1215 wide) and unit value labels (1935 wide).
@@ -26,9 +27,8 @@ void addUnitRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back(
-            {Kind::Label, std::string(r.unitLabel), std::string(r.caption), s.frame.left + 120, top, 1215, kRowHeight});
-        out.push_back({Kind::Label, std::string(r.valueLabel), "", s.frame.left + 1440, top, 1935, kRowHeight, Flag::Result});
+        out.push_back(control(r.unitLabel, r.caption, s.frame.left + 120, top, 1215, kRowHeight));
+        out.push_back(control(r.valueLabel, "", s.frame.left + 1440, top, 1935, kRowHeight, Flag::Result));
         top += kRowPitch;
     }
 }
@@ -38,8 +38,7 @@ void addOptionRows(std::vector<ControlDef>& out, const UnitSection& s) {
     addHeading(out, s);
     int top = s.rowsTop;
     for (const UnitRow& r : s.rows) {
-        out.push_back({Kind::Option, std::string(r.option), std::string(r.optionCaption), s.frame.left + 120, top, 1335,
-                       kRowHeight});
+        out.push_back(control(r.option, r.optionCaption, s.frame.left + 120, top, 1335, kRowHeight));
         top += kRowPitch;
     }
 }
@@ -62,6 +61,7 @@ std::vector<ExportLine> rowLines(std::span<const UnitRow> rows) {
 }
 
 FormDef tableWindowForm(const TableWindowDef& def) {
+    using C = TableWindowControls;
     FormDef form{
         .name = def.name,
         .caption = def.caption,
@@ -69,23 +69,22 @@ FormDef tableWindowForm(const TableWindowDef& def) {
         .height = def.height,
         .topEdge = true,
         .menus = Menus::FileAndWindow,
-        .closeControl = "Command1",
+        .closeControl = C::close.str(),
         .print = PrintStyle::Image,
-        .printSet = {.hidden = {"Command1"}, .blackLabels = def.blackLabels},
+        .printSet = {.hidden = names(C::close), .blackLabels = def.blackLabels},
         .exportLines = def.exportLines,
     };
     for (const TablePart& part : def.parts) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
-        form.controls.push_back(
-            {Kind::Button, std::string(b.name), "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font});
-        if (!part.measure.empty()) form.captions.push_back({std::string(b.name), part.title.name});
+        form.controls.push_back(control(b.name, "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font));
+        if (!part.measure.empty()) form.captions.push_back({b.name.str(), part.title.name});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
             addFrame(form.lines, s);
             for (const UnitRow& r : s.rows)
-                form.captions.push_back({.control = std::string(r.valueLabel),
-                                         .label = std::string(r.unitLabel),
+                form.captions.push_back({.control = r.valueLabel.str(),
+                                         .label = r.unitLabel.str(),
                                          .qualifier = std::string(part.measure)});
             if (def.exportLines.empty()) {
                 if (!s.heading.exportWord.empty()) form.exportLines.push_back(exportHeading(s.heading.exportWord));
@@ -94,13 +93,14 @@ FormDef tableWindowForm(const TableWindowDef& def) {
         }
         form.printSet.hidden.emplace_back(b.name);
     }
-    form.controls.push_back({Kind::Button, "Command1", "Close", def.closeLeft, def.closeTop, 975, 375});
+    form.controls.push_back(control(C::close, "Close", def.closeLeft, def.closeTop, 975, 375));
     for (const LineDef& l : form.lines) form.printSet.blackLines.push_back(l.name);
     for (auto [name, left] : def.moved) form.controls = movedTo(std::move(form.controls), name, left);
     return form;
 }
 
 FormDef entryDialogForm(std::string_view name, std::string_view caption, const EntryDialogLayout& layout) {
+    using C = EntryDialogControls;
     FormDef form{
         .name = std::string(name),
         .caption = std::string(caption),
@@ -108,38 +108,40 @@ FormDef entryDialogForm(std::string_view name, std::string_view caption, const E
         .height = layout.height,
         .topEdge = true,
         .menus = Menus::WindowOnly,
-        .controls = {{Kind::Label, "Enter", "Enter Value:", 0, 0, 1095, 255},
-                     {Kind::TextBox, "Text1", "", 1200, 0, layout.textWidth, 285}},
+        .controls = {control(C::valueCaption, "Enter Value:", 0, 0, 1095, 255),
+                     control(C::value, "", 1200, 0, layout.textWidth, 285)},
         .tabOrder = layout.tabOrder,
-        .focus = "Text1",
-        .closeControl = "Command1",
-        .captions = {{"Text1", "Enter"}},
+        .focus = C::value.str(),
+        .closeControl = C::cancel.str(),
+        .captions = {captioned(C::value, C::valueCaption)},
     };
     for (const UnitSection& s : layout.sections) {
         addOptionRows(form.controls, s);
         addFrame(form.lines, s);
     }
-    form.controls.push_back({Kind::Button, "Command2", "OK", 120, layout.buttonsTop, 735, 375});
+    form.controls.push_back(control(C::ok, "OK", 120, layout.buttonsTop, 735, 375));
     form.controls.push_back(
-        {Kind::Button, "Command1", "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, Flag::CancelButton});
+        control(C::cancel, "Cancel", layout.cancelLeft, layout.buttonsTop, 735, 375, Flag::CancelButton));
     return form;
 }
 
-// The dialog's conversion: reads Text1, takes the first selected option in table
+// The dialog's conversion: reads its value, takes the first selected option in table
 // order and writes every row of the target (opening it again if it was closed).
 // Without a selected option nothing changes.
-void fillTable(const ChildWindow& dialog, const EntryTarget& target) {
-    const double value = readNumber(dialog.textBox("Text1")->text().toStdString());
+void fillTable(ChildWindow& dialog, const EntryTarget& target) {
+    const FormView<EntryDialogControls> entry(dialog);
+    const double value = readNumber(entry[EntryDialogControls::value]->text().toStdString());
     int source = -1;
     for (size_t i = 0; i < target.rows.size() && source < 0; ++i)
-        if (dialog.option(target.rows[i].option)->isChecked()) source = static_cast<int>(i);
+        if (entry[target.rows[i].option]->isChecked()) source = static_cast<int>(i);
     if (source < 0) return;
 
     // One value per row: the dialog was built only for rows naming every unit of the chain.
     const std::vector<double> rows = convert(target.table(), source, value);
     ChildWindow* table = dialog.session().partnerWindow(target.tableForm);  // a closed table opens again, empty, first
     if (!table) return;
-    for (size_t i = 0; i < target.rows.size(); ++i) table->setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
+    const FormView<TableWindowControls> view(*table);
+    for (size_t i = 0; i < target.rows.size(); ++i) view.setCaption(target.rows[i].valueLabel, formatNumber(rows[i]));
 
     // Told: the row of the unit entered, then the others in table order.
     std::vector<std::string_view> said{target.rows[static_cast<size_t>(source)].valueLabel};
@@ -177,9 +179,10 @@ void registerTableWindow(Session& session, const TableWindowDef& def) {
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
     session.registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
+        const FormView<TableWindowControls> view(*w);
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
-            w->onClick(b.name, [w, dialog = b.dialog] { w->session().openWindow(dialog); });
+            view.onClick(b.name, [w, dialog = b.dialog] { w->session().openWindow(dialog); });
         return w;
     });
 }
@@ -193,14 +196,12 @@ bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table) {
 
 void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target) {
-    if (!rowsMatchUnits(target.rows, target.table())) {
-        qWarning("%.*s: its rows do not name the units of its chain; the dialog is not built",
-                 static_cast<int>(name.size()), name.data());
-        return;
-    }
+    // A programming error, found at start-up: it ends the program, as an unknown control name does.
+    if (!rowsMatchUnits(target.rows, target.table()))
+        qFatal("%.*s: its rows do not name the units of its chain", static_cast<int>(name.size()), name.data());
     session.registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(std::move(table));
-        w->onClick("Command2", [w, target] {
+        FormView<EntryDialogControls>(*w).onClick(EntryDialogControls::ok, [w, target] {
             fillTable(*w, target);
             w->closeWindow();
         });

@@ -14,27 +14,51 @@
 #include "shell/childwindow.h"
 #include "shell/core/formtable.h"
 #include "shell/core/frames.h"
+#include "shell/core/handles.h"
 
 namespace calcora {
 
 class Session;
 
+// The controls every table window has: its Close and its "Enter Value...." button. A
+// table's rows, its part titles and any other entry button are labels and buttons of
+// this set too, declared by the table's own file.
+struct TableWindowControls : Controls<TableWindowControls> {
+    static constexpr Button close{"Command1"};
+    static constexpr Button enterValue{"Command3"};
+};
+
+// The controls every value-entry dialog has beside its options, which its rows declare.
+struct EntryDialogControls : Controls<EntryDialogControls> {
+    static constexpr Label valueCaption{"Enter"};
+    static constexpr TextBox value{"Text1"};
+    static constexpr Button ok{"Command2"}, cancel{"Command1"};
+};
+
+// The section headings, which stand alike on a table window and on its dialog.
+struct SectionControls : Controls<SectionControls> {
+    static constexpr Label english{"Label8"}, metric{"Label15"};
+};
+
 // One unit of a table: its row in the table window and its option in the dialog. The
 // option's caption, a trailing colon aside, is the name of the unit in the table's chain.
 struct UnitRow {
-    std::string_view unitLabel, caption;     // the unit label and its fixed caption
-    std::string_view valueLabel;             // the unit value label the dialog writes
-    std::string_view option, optionCaption;  // the dialog's option button
+    TableWindowControls::Label unitLabel;  // the unit label
+    std::string_view caption;              // and its fixed caption
+    TableWindowControls::Label valueLabel;  // the unit value label the dialog writes
+    EntryDialogControls::Option option;     // the dialog's option button
+    std::string_view optionCaption;
 };
 
 // The label heading a section ("English:"), and the word of its export heading line.
 struct SectionHeading {
-    std::string_view label, caption;
+    SectionControls::Label label;
+    std::string_view caption;
     int width;
     std::string_view exportWord;
 };
-inline constexpr SectionHeading kEnglishHeading{"Label8", "English:", 735, "English"};
-inline constexpr SectionHeading kMetricHeading{"Label15", "Metric:", 615, "Metric"};
+inline constexpr SectionHeading kEnglishHeading{SectionControls::english, "English:", 735, "English"};
+inline constexpr SectionHeading kMetricHeading{SectionControls::metric, "Metric:", 615, "Metric"};
 
 // A section of a window: its heading label (none if the label is empty), 120 twips above
 // the frame's top edge and 360 right of its left edge; its rows, the first at rowsTop;
@@ -61,7 +85,8 @@ std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t 
 
 // A table window's "Enter Value...." button and the dialog it opens.
 struct EntryButton {
-    std::string_view name, dialog;
+    TableWindowControls::Button name;
+    std::string_view dialog;
     int left, top;
     FontDef font = {};
 };
@@ -77,7 +102,7 @@ struct TablePart {
     std::string_view measure = {};
 };
 
-// A table window: its parts, the Close button "Command1" (975 by 375), and what image
+// A table window: its parts, its Close button (975 by 375), and what image
 // print turns black. It opens at the top edge with File and Window menus; print hides
 // the buttons and turns every line black. Its export is, per section, a heading line and
 // one line per row, unless exportLines gives it.
@@ -89,17 +114,17 @@ struct TableWindowDef {
     std::vector<std::string> blackLabels;
     std::vector<ExportLine> exportLines = {};
     // Controls that stand off their column: {name, left edge}.
-    std::vector<std::pair<std::string_view, int>> moved = {};
+    std::vector<std::pair<TableWindowControls::Label, int>> moved = {};
 };
 
-// A value-entry dialog's form: "Enter Value:" and Text1 at the top, its sections of
-// options, OK ("Command2") and Cancel ("Command1", also Esc) on one line.
+// A value-entry dialog's form: "Enter Value:" and its text box at the top, its sections of
+// options, OK and Cancel (also Esc) on one line.
 struct EntryDialogLayout {
     int width, height;
     std::vector<UnitSection> sections;
     int buttonsTop, cancelLeft;
     std::vector<std::string> tabOrder = {};
-    int textWidth = 975;  // Text1, at left 1200
+    int textWidth = 975;  // the text box's, at left 1200
 };
 
 // What a value-entry dialog fills: the table window by form name, its chain, and its
@@ -120,7 +145,8 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows);
 // Registers the table window under its form name; its entry buttons open their dialogs.
 void registerTableWindow(Session& session, const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
-// dialog whose rows do not name the units of its chain, one by one, is not built.
+// dialog whose rows do not name the units of its chain, one by one, ends the program
+// with its name.
 void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
                          const EntryTarget& target);
 

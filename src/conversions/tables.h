@@ -32,41 +32,35 @@ void registerLiquidEntryDialog(Session& session);   // "Liquid1"
 void registerTime(Session& session);                // "Tim"
 void registerTimeEntryDialog(Session& session);     // "Tim1"
 
-// The table windows' own controls beside their rows (each row declares its unit label, its
-// value label and its dialog's option): the form, its value-entry dialog and the
-// "Enter Value...." button that opens it.
-template <class Set>
-struct TableControls : Controls<Set> {
-    static constexpr typename Controls<Set>::Button enterValue{"Command3"};
-};
-struct LinearControls : TableControls<LinearControls> {
+// Each table window beside the pattern's controls (its rows declare their unit labels, their
+// value labels and their dialog's options): its form and the value-entry dialog(s) it opens.
+struct LinearControls : TableWindowControls {
     static constexpr std::string_view form = "Linear", dialog = "Linear1";
 };
-struct WeightControls : TableControls<WeightControls> {
+struct WeightControls : TableWindowControls {
     static constexpr std::string_view form = "Weight", dialog = "Weight1";
 };
-struct LiquidControls : TableControls<LiquidControls> {
+struct LiquidControls : TableWindowControls {
     static constexpr std::string_view form = "Liquid", dialog = "Liquid1";
 };
-struct TimeControls : TableControls<TimeControls> {
+struct TimeControls : TableWindowControls {
     static constexpr std::string_view form = "Tim", dialog = "Tim1";
 };
-
-// The controls every value-entry dialog has beside its options.
-struct EntryDialogControls : Controls<EntryDialogControls> {
-    static constexpr Label valueCaption{"Enter"};
-    static constexpr TextBox value{"Text1"};
-    static constexpr Button ok{"Command2"}, cancel{"Command1"};
+// 2-D/3-D Measure: a square part, opened by the pattern's entry button, and a cubic part.
+struct TwoDThreeDControls : TableWindowControls {
+    static constexpr std::string_view form = "different", squareDialog = "different1", cubicDialog = "different2";
+    static constexpr Label squareTitle{"Label73"}, cubicTitle{"Label74"};
+    static constexpr Button enterCubic{"Command2"};
 };
 
 // The labels of the rows and of the headings, in the order of their numbers: what image print
 // turns black in a table window.
 inline std::vector<std::string> sectionLabels(std::span<const UnitRow> rows,
                                               std::initializer_list<SectionHeading> headings = {},
-                                              std::initializer_list<std::string_view> except = {}) {
+                                              std::initializer_list<TableWindowControls::Label> except = {}) {
     std::vector<std::string> out;
     auto add = [&](std::string_view label) {
-        if (std::ranges::find(except, label) == except.end()) out.emplace_back(label);
+        if (std::ranges::none_of(except, [label](auto e) { return e.name == label; })) out.emplace_back(label);
     };
     for (const UnitRow& row : rows) {
         add(row.unitLabel);

@@ -14,7 +14,7 @@ std::vector<std::string> tabOrder() {
     using enum TimeUnit;
     std::vector<std::string> order = names(D::value, D::cancel);
     for (TimeUnit unit : {Minute, Second, Century, Decade, Year, Month, Week, Day, Hour, Millenium})
-        order.emplace_back(timeRow(unit).option);
+        order.push_back(timeRow(unit).option.str());
     order.push_back(D::ok.str());
     return order;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calcora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element card "n": white, black text printed line under line from its top-left
-// corner; its Close starts a fresh card, its title bar unloads it.
+// corner; its Close starts a fresh card, its title bar unloads it (the session deletes it).
 #include "elements/n.h"
 
 #include <QApplication>
@@ -16,39 +16,37 @@
 #include <utility>
 
 #include "elements/core/elements.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+using C = CardControls;
 constexpr int kLeft = 1095, kTop = 1485;  // on the screen, in twips
 
 FormDef cardForm() {
     return {
-        .name = "n",
+        .name = std::string(C::form),
         .caption = "Table of the Elements",
         .width = 4200,
         .height = 4425,
         .menus = Menus::None,
         .controls =
             {
-                {Kind::Button, "Command1", "Close", 1320, 3360, 1575, 495},
+                control(C::close, "Close", 1320, 3360, 1575, 495),
             },
     };
 }
 
-// Close on the card: hide it and load a fresh one, hidden, in its place; the session deletes the
-// old one once the click that got here has run.
-void resetCard(Session& session) {
-    if (QWidget* old = session.card()) old->hide();
-    session.setCard(new ElementCard(session));
-}
+// Close on the card: load a fresh one, hidden, in its place; the session unloads the old one,
+// which it deletes once the click that got here has run.
+void resetCard(Session& session) { session.setCard(new ElementCard(session)); }
 
 }  // namespace
 
-ElementCard::ElementCard(Session& session) : Form(cardForm()) {
+ElementCard::ElementCard(Session& session) : Form(cardForm()), session_(session) {
     setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);  // closed from its title bar: unloaded
     QPalette p = palette();
     // The card is a white surface on any desktop; on a dark one its Close takes the style's light
     // colours too, so that the button and its focus ring read on white as they do on a light desktop.
@@ -71,10 +69,11 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()) {
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this, [this] { layOutScrolling(); });
     }
-    button("Command1")->installEventFilter(this);
+    const FormView<C> view(*this);
+    view[C::close]->installEventFilter(this);
     Form::setZoom(session.zoom());
     placeOuter();
-    onClick("Command1", [&session] { resetCard(session); });
+    view.onClick(C::close, [&session] { resetCard(session); });
     // The zoom's keys work on the card too; it has no menu to show them.
     const std::pair<QKeySequence, void (Session::*)()> zoomKeys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
@@ -157,7 +156,7 @@ void ElementCard::layOutScrolling() {
     across_->setVisible(across);
     down_->setVisible(down);
     const ControlDef& close = def().controls.front();
-    button("Command1")->move(QPoint(pixels(close.left), pixels(close.top)) - offset());
+    FormView<C>(*this)[C::close]->move(QPoint(pixels(close.left), pixels(close.top)) - offset());
     update();
 }
 
@@ -173,7 +172,7 @@ bool ElementCard::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
         return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason;
     };
-    if (event->type() == QEvent::FocusIn && watched == button("Command1") && keyboard(event)) {
+    if (event->type() == QEvent::FocusIn && watched == FormView<C>(*this)[C::close] && keyboard(event)) {
         const ControlDef& close = def().controls.front();
         const QRect at(pixels(close.left), pixels(close.top), pixels(close.width), pixels(close.height));
         const int ring = 3 * zoom() / 100;
@@ -199,6 +198,10 @@ bool ElementCard::event(QEvent* event) {
     case QEvent::Expose:
     case QEvent::ActivationChange:
         if (!placed_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) placeOuter();
+        break;
+    case QEvent::Close:
+        // Closed from its title bar: unloaded.
+        if (event->isAccepted() && session_.card() == this) session_.unloadCard();
         break;
     default:
         break;

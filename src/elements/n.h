@@ -7,16 +7,24 @@
 #include <QStringList>
 #include <vector>
 
+#include "shell/core/handles.h"
 #include "shell/form.h"
 
 namespace calcora {
 
 class Session;
 
+// The card's one control, its Close.
+struct CardControls : Controls<CardControls> {
+    static constexpr std::string_view form = "n";
+    static constexpr Button close{"Command1"};
+};
+
 class ElementCard : public Form {
     Q_OBJECT
 public:
-    // The card of the session (a window of its own, which the session owns once given it).
+    // The card of the session (a window of its own, which the session owns once given it, and
+    // unloads when its title bar closes it).
     explicit ElementCard(Session& session);
 
     // Prints each line at the print position, which then moves down one line. The card keeps
@@ -55,6 +63,7 @@ private:
     void keepWhatShows();
     void describe();
 
+    Session& session_;
     std::vector<Printed> printed_;
     int position_ = 0;
     QStringList lastLines_;  // the last printing's lines
@@ -72,7 +81,7 @@ private:
 // The session's card while it is loaded (hidden or visible), else nullptr.
 ElementCard* loadedCard(const Session& session);
 // Loads the session's card if it is not loaded, hidden, at its place and size; returns it.
-// The session owns the card: it is deleted when it is unloaded, or else with the frame.
+// The session owns the card and is the one to delete it (Session::unloadCard).
 ElementCard* loadCard(Session& session);
 // Shows the session's card, loading it first if need be, and prints the lines of the element on it.
 void showElementOnCard(Session& session, int atomicNumber);

@@ -5,22 +5,26 @@
 #include "elements/per.h"
 
 #include <QKeyEvent>
+#include <array>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
 #include "shell/announcer.h"
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+using C = PeriodicTableControls;
 constexpr int kRows = 10, kColumns = 18;
 
-// A cell of the grid: the number n of its button `Command`n and the symbol that captions
-// it, the button showing that element's record; {} where the cell is empty.
+// A cell of the grid: the number n of its button (C::elementButton(n)) and the symbol that
+// captions it, the button showing that element's record; {} where the cell is empty.
 struct Cell {
     int button = 0;
     std::string_view symbol;
@@ -61,15 +65,11 @@ constexpr Cell kGrid[kRows][kColumns] = {
      { 83, "Am"},  { 81, "Cm"},  {100, "Bk"},  { 99, "Cf"},  { 98, "Es"},  { 97, "Fm"},  {110, "Md"},  {109, "No"},  {107, "Lr"}},
 };
 
-constexpr int kLastButton = 110;
-constexpr const char* kClose = "Command80";
-
-// Button `Command`n.
-std::string buttonName(int n) { return numberedName("Command", n); }
+C::Button buttonOf(const Cell& cell) { return C::elementButton(cell.button); }
 
 FormDef periodicTableForm() {
     FormDef d{
-        .name = "Per",
+        .name = std::string(C::form),
         .caption = "Table of the Elements",
         .width = 9720,
         .height = 7320,
@@ -81,15 +81,17 @@ FormDef periodicTableForm() {
                 {"Line2", 1320, 2520, 1800, 3600},
                 {"Line3", 1320, 2160, 1800, 3240},
             },
-        .closeControl = kClose,
+        .closeControl = C::close.str(),
     };
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button)
-                d.controls.push_back({Kind::Button, buttonName(cell.button), std::string(cell.symbol), 360 + 480 * c,
-                                      360 * r, 495, 375, Flag::None, kSansSerif825});
-    d.controls.push_back({Kind::Button, kClose, "Close", 3960, 5760, 1215, 615, Flag::None, kSansSerif825});
-    for (int n = 1; n <= kLastButton; ++n) d.tabOrder.push_back(buttonName(n));
+                d.controls.push_back(
+                    control(buttonOf(cell), cell.symbol, 360 + 480 * c, 360 * r, 495, 375, Flag::None, kSansSerif825));
+    d.controls.push_back(control(C::close, "Close", 3960, 5760, 1215, 615, Flag::None, kSansSerif825));
+    // The tab order is that of the numbers, Close among the element buttons.
+    for (int n = 1; n <= C::lastElementButton; ++n)
+        d.tabOrder.push_back(n == C::closeNumber ? C::close.str() : C::elementButton(n).str());
     return d;
 }
 
@@ -104,11 +106,11 @@ GridFill gridFill() {
 // the order of the button numbers, and Space or Enter shows the card as a click does.
 class GridKeys : public QObject {
 public:
-    explicit GridKeys(Form* table) : QObject(table), table_(table), fill_(gridFill()) {
+    explicit GridKeys(Form* table) : QObject(table), table_(*table), fill_(gridFill()) {
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
                 if (const Cell& cell = kGrid[r][c]; cell.button) {
-                    QWidget* button = table->control(buttonName(cell.button));
+                    QWidget* button = table_[buttonOf(cell)];
                     cells_[button] = {r, c};
                     button->installEventFilter(this);
                 }
@@ -132,12 +134,12 @@ protected:
         const auto from = cells_.find(watched);
         if (from == cells_.end()) return false;
         const GridCell to = gridMove(fill_, from->second, move);
-        table_->control(buttonName(kGrid[to.row][to.column].button))->setFocus(Qt::TabFocusReason);
+        table_[buttonOf(kGrid[to.row][to.column])]->setFocus(Qt::TabFocusReason);
         return true;
     }
 
 private:
-    Form* table_;
+    FormView<C> table_;
     GridFill fill_;
     std::map<QObject*, GridCell> cells_;
 };
@@ -164,14 +166,15 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
     auto* w = new ChildWindow(std::move(table));
     new GridKeys(w);
     new CardLeftOpen(w);
+    const FormView<C> view(*w);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (const Cell& cell = kGrid[r][c]; cell.button) {
                 const Element* e = elementBySymbol(cell.symbol);
                 const int atomicNumber = atomicNumberOf(*e);
-                w->onClick(buttonName(cell.button), [w, atomicNumber] { showElementOnCard(w->session(), atomicNumber); });
+                view.onClick(buttonOf(cell), [w, atomicNumber] { showElementOnCard(w->session(), atomicNumber); });
                 // A screen reader names the button by its symbol and tells the element's name.
-                w->button(buttonName(cell.button))->setAccessibleDescription(toQString(e->name));
+                view[buttonOf(cell)]->setAccessibleDescription(toQString(e->name));
             }
     // Load: the card is loaded if it is not, and hidden; the frame has set the restored size.
     QObject::connect(w, &ChildWindow::loading, w, [w] {
@@ -184,6 +187,19 @@ ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerPeriodicTable(Session& session) { session.registerWindow("Per", periodicTableForm, makePeriodicTable); }
+PeriodicTableControls::Button PeriodicTableControls::elementButton(int n) {
+    // The names live as long as the program, as a declared handle's do.
+    static const std::array<std::string, lastElementButton + 1> names = [] {
+        std::array<std::string, lastElementButton + 1> out;
+        for (int i = 1; i <= lastElementButton; ++i) out[static_cast<size_t>(i)] = numberedName("Command", i);
+        return out;
+    }();
+    if (n < 1 || n > lastElementButton || n == closeNumber) qFatal("Per has no element button numbered %d", n);
+    return Button{names[static_cast<size_t>(n)]};
+}
+
+void registerPeriodicTable(Session& session) {
+    session.registerWindow(std::string(C::form), periodicTableForm, makePeriodicTable);
+}
 
 }  // namespace calcora

@@ -27,7 +27,7 @@ void bringToFront(ChildWindow* w) {
 
 Session::Session(Dialogs* dialogs, Printing* printing) : givenDialogs_(dialogs), givenPrinting_(printing) {}
 
-Session::~Session() { delete card_.data(); }
+Session::~Session() { unloadCardNow(); }
 
 void Session::registerWindow(std::string formName, TableMaker table, WindowFactory factory) {
     auto [it, added] = forms_.insert_or_assign(formName, Registered{std::move(table), std::move(factory), {}});
@@ -83,7 +83,7 @@ void Session::attach(MainFrame* frame) { frame_ = frame; }
 void Session::detach(MainFrame* frame) {
     if (frame_ != frame) return;
     frame_ = nullptr;
-    delete card_.data();
+    unloadCardNow();
 }
 
 Dialogs& Session::dialogs() {
@@ -107,7 +107,7 @@ void Session::setZoom(int percent) {
     if (std::ranges::find(kZoomSteps, percent) == kZoomSteps.end() || percent == zoom_) return;
     zoom_ = percent;
     if (frame_) frame_->zoomWindows(percent);
-    if (auto* card = qobject_cast<Form*>(card_.data())) card->setZoom(percent);
+    if (auto* card = qobject_cast<Form*>(card_.get())) card->setZoom(percent);
 }
 
 void Session::zoomIn() { setZoom(calcora::zoomIn(zoom_)); }
@@ -115,8 +115,22 @@ void Session::zoomOut() { setZoom(calcora::zoomOut(zoom_)); }
 void Session::zoomReset() { setZoom(kZoomSteps.front()); }
 
 void Session::setCard(QWidget* card) {
-    if (QWidget* old = card_.data(); old && old != card) old->deleteLater();
-    card_ = card;
+    if (card == card_.get()) return;
+    unloadCard();
+    card_.reset(card);
+}
+
+void Session::unloadCard() {
+    if (!card_) return;
+    card_->hide();
+    card_.reset();  // deleted later, by its deleter
+}
+
+// No event of the card's own runs when the frame or the session goes: the card is deleted now.
+void Session::unloadCardNow() {
+    QWidget* card = card_.get();
+    unloadCard();
+    if (card) QCoreApplication::sendPostedEvents(card, QEvent::DeferredDelete);
 }
 
 }  // namespace calcora

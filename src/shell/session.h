@@ -82,10 +82,13 @@ public:
     void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
 
     // The element card while it is loaded, else nullptr. It is a window of its own, owned by the
-    // session from setCard on: deleted when it is unloaded (closed), when another card takes its
-    // place (later, since the click replacing it may still run in it), or with the frame.
-    QWidget* card() const { return card_.data(); }
+    // session from setCard on. Its one way to go is unloadCard, whether its title bar closed it,
+    // another card takes its place (setCard) or the frame or the session goes: the session lets go
+    // of it at once and it is deleted once the event that unloaded it has run (at once when the
+    // frame or the session goes), since the click that unloads it may still run in it.
+    QWidget* card() const { return card_.get(); }
     void setCard(QWidget* card);
+    void unloadCard();
 
 private:
     struct Registered {
@@ -104,7 +107,11 @@ private:
     std::unique_ptr<Printing> ownPrinting_;  // made on first use; the Qt dialogs ask it
     std::unique_ptr<Dialogs> qtDialogs_;     // made on first use
     std::function<void()> exitHandler_;
-    QPointer<QWidget> card_;
+    struct DeleteLater {
+        void operator()(QWidget* card) const { card->deleteLater(); }
+    };
+    std::unique_ptr<QWidget, DeleteLater> card_;
+    void unloadCardNow();
     int zoom_ = 100;
 };
 

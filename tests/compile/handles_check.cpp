@@ -28,6 +28,9 @@ void handlesCheck(Form& form) {
 #elif HANDLES_CASE == 3
     temp.onClick(TempControls::enterValue, [] {});
     QPushButton* answer = temp[TempControls::answer];  // a label taken as a button
+#elif HANDLES_CASE == 4
+    temp.onClick(TempControls::enterValue, [] {});
+    QLabel* answer = temp[linearRows().front().valueLabel];  // a table window's row label
 #endif
     answer->setText({});
 }

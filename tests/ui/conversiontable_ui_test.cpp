@@ -22,11 +22,14 @@ struct Pair {
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
     const char* dialog = nullptr;        // the dialog's form, its entry's name
     // The options in the order they are tested, and the unit value labels they write.
-    std::vector<std::string> options() const { return names(&UnitRow::option); }
-    std::vector<std::string> values() const { return names(&UnitRow::valueLabel); }
-    std::vector<std::string> names(std::string_view UnitRow::*field) const {
+    std::vector<std::string> options() const {
         std::vector<std::string> out;
-        for (const UnitRow& r : rows()) out.emplace_back(r.*field);
+        for (const UnitRow& r : rows()) out.push_back(r.option.str());
+        return out;
+    }
+    std::vector<std::string> values() const {
+        std::vector<std::string> out;
+        for (const UnitRow& r : rows()) out.push_back(r.valueLabel.str());
         return out;
     }
 };
@@ -306,6 +309,8 @@ std::span<const UnitRow> swappedLinearRows() {
 }
 std::span<const UnitRow> linearRowsButTheLast() { return linearRows().first(16); }
 
+// A dialog whose rows do not name the units of its chain is a programming error: it ends
+// the program with the dialog's name, as an unknown control name does.
 TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
     struct Case {
         const char* form;
@@ -325,9 +330,18 @@ TEST_F(TableDialogs, ADialogIsBuiltOnlyWhenItsRowsNameTheUnitsOfItsChain) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowsMatchUnits(c.rows(), c.table()), c.built) << c.form;
-        registerEntryDialog(session, c.form, "Check", lengthDialogLayout(linearRows()), {"Linear", c.table, c.rows()});
+        const auto add = [&] {
+            registerEntryDialog(session, c.form, "Check", lengthDialogLayout(linearRows()),
+                                {"Linear", c.table, c.rows()});
+        };
+        if (!c.built) {
+            EXPECT_DEATH(add(), std::string(c.form) + ": its rows do not name the units of its chain") << c.form;
+            EXPECT_EQ(open(c.form), nullptr) << c.form;  // the death was the child's: here it was never added
+            continue;
+        }
+        add();
         ChildWindow* d = open(c.form);
-        EXPECT_EQ(d != nullptr, c.built) << c.form;
+        EXPECT_NE(d, nullptr) << c.form;
         if (d) d->closeWindow();
         QApplication::processEvents();
     }

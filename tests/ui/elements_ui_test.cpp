@@ -458,8 +458,9 @@ TEST_F(PeriodicTable, ClosingTheTableLeavesTheCardAndReopeningHidesIt) {
     EXPECT_EQ(spoken(card), shownOn(card, linesOf(1) + linesOf(3)).mid(linesOf(1).size()).join('\n'));  // Li
 }
 
-// The card is deleted once: when Close replaces it (after its click has run), or with the frame.
-TEST_F(PeriodicTable, EveryCardIsDeletedOnceWhetherReplacedOrLeftToTheFrame) {
+// The card is deleted once: when Close replaces it (after its click has run), when its title bar
+// closes it, or with the frame.
+TEST_F(PeriodicTable, EveryCardIsDeletedOnceWhetherReplacedClosedOrLeftToTheFrame) {
     int deleted = 0;
     const auto count = [&](ElementCard* card) {
         QObject::connect(card, &QObject::destroyed, [&deleted] { ++deleted; });
@@ -473,16 +474,25 @@ TEST_F(PeriodicTable, EveryCardIsDeletedOnceWhetherReplacedOrLeftToTheFrame) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(deleted, 1);
 
-    clickElement(w, "Li");
+    clickElement(w, "He");
     ElementCard* second = loadedCard(session);
     ASSERT_NE(second, nullptr);
     count(second);
-    delete frame;
-    frame = nullptr;
-    EXPECT_EQ(deleted, 2);
+    second->close();  // its title bar
     EXPECT_EQ(loadedCard(session), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(deleted, 2);
+
+    clickElement(w, "Li");
+    ElementCard* third = loadedCard(session);
+    ASSERT_NE(third, nullptr);
+    count(third);
+    delete frame;
+    frame = nullptr;
+    EXPECT_EQ(deleted, 3);
+    EXPECT_EQ(loadedCard(session), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(deleted, 3);
 }
 
 TEST_F(PeriodicTable, TableClosedWhileTheCardWasUnloadedLoadsAFreshOne) {

@@ -175,8 +175,8 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
 void registerTableWindow(Session& session, const TableWindowDef& def) {
     std::vector<EntryButton> buttons;
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
-    session.registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    session.registerWindow(tableWindowForm(def), [buttons](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
             w->onClick(b.name, [w, dialog = b.dialog] { w->session().openWindow(dialog); });
@@ -198,8 +198,8 @@ void registerEntryDialog(Session& session, std::string_view name, std::string_vi
                  static_cast<int>(name.size()), name.data());
         return;
     }
-    session.registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    session.registerWindow(entryDialogForm(name, caption, layout), [target](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);
             w->closeWindow();

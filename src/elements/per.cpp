@@ -160,8 +160,8 @@ private:
     ChildWindow* table_;
 };
 
-ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makePeriodicTable(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     new GridKeys(w);
     new CardLeftOpen(w);
     for (int r = 0; r < kRows; ++r)

@@ -160,8 +160,8 @@ private:
 
 // Opens the chosen tool and closes the chooser; a tool not built yet does nothing.
 WindowFactory chooser(std::vector<Choice> choices) {
-    return [choices = std::move(choices)](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    return [choices = std::move(choices)](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {

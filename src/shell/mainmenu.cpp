@@ -49,8 +49,8 @@ void resetMain(ChildWindow* w) {
     sub->resize(w->pixels(w->def().width), w->pixels(w->def().height));
 }
 
-ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makeMain(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     w->onClick("Command1", [w] { w->session().openWindow("Conv1"); });
     w->onClick("Command2", [w] { w->session().openWindow("Formum"); });
     w->onClick("Command4", [w] { w->session().openWindow("Per"); });

@@ -44,6 +44,11 @@ public:
 
     bool isClosing() const { return closing_; }
 
+    // What the frame and the print commands tell the window, each emitting its signal below.
+    void runLoadStep() { emit loading(); }
+    void handleActivation() { emit activated(); }
+    void prepareImagePrint() { emit imagePrinting(); }
+
 signals:
     // The window's own load step, run after placement and before it is shown.
     void loading();

@@ -425,7 +425,7 @@ void MainFrame::adopt(ChildWindow* child) {
     if (def.fixedBorder) sub->setFixedSize(outer);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] { keepWhole(sub); });
 
-    emit child->loading();
+    child->runLoadStep();
     if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
@@ -521,7 +521,7 @@ void MainFrame::showMenusOf(QMdiSubWindow* sub) {
     if (!child) return;  // between windows the bar keeps the last menus until another window is active
     menuBar()->clear();
     for (QMenu* m : child->menus()) menuBar()->addMenu(m);
-    emit child->activated();
+    child->handleActivation();
 }
 
 }  // namespace calcora

@@ -140,7 +140,7 @@ void ResultCommands::imagePrint(const PrintTarget& target) {
     QImage image;
     {
         PrintLook look(window_, window_.def().printSet);
-        emit window_.imagePrinting();
+        window_.prepareImagePrint();
         // Rendered finer than the screen, so that the printed image stays sharp at its true size.
         constexpr qreal scale = 4;
         image = QImage(window_.size() * scale, QImage::Format_ARGB32);

@@ -198,7 +198,8 @@ void registerEntryDialog(Session& session, std::string_view name, std::string_vi
                  static_cast<int>(name.size()), name.data());
         return;
     }
-    session.registerWindow(entryDialogForm(name, caption, layout), [target](Session& session, std::shared_ptr<const FormDef> table) {
+    session.registerWindow(entryDialogForm(name, caption, layout), [target](Session& session,
+                                                                            std::shared_ptr<const FormDef> table) {
         auto* w = new ChildWindow(session, std::move(table));
         w->onClick("Command2", [w, target] {
             fillTable(*w, target);

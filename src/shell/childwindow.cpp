@@ -44,7 +44,8 @@ ChildWindow::ChildWindow(Session& session, std::shared_ptr<const FormDef> table)
         const auto zoomItem = [this](const char* name, const QString& text, QList<QKeySequence> keys) {
             addItem(windowMenu_, this, name, text, keys.front())->setShortcuts(keys);
         };
-        zoomItem("mZoomIn", "Zoom &In", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+        zoomItem("mZoomIn", "Zoom &In",
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
         zoomItem("mZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
         zoomItem("mZoomReset", "&Normal Size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
         menus_ << windowMenu_;

@@ -274,7 +274,9 @@ const FormDef kEscProbe{
 };
 
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
-    session.registerWindow(kEscProbe, [](Session& session, std::shared_ptr<const FormDef> table) { return new ChildWindow(session, std::move(table)); });
+    session.registerWindow(kEscProbe, [](Session& owner, std::shared_ptr<const FormDef> table) {
+        return new ChildWindow(owner, std::move(table));
+    });
     ChildWindow* probe = open("EscProbe");
     key(probe->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);

@@ -177,8 +177,8 @@ EntryDialogLayout lengthDialogLayout(std::span<const UnitRow> rows) {
 void registerTableWindow(Session& session, const TableWindowDef& def) {
     std::vector<EntryButton> buttons;
     for (const TablePart& part : def.parts) buttons.push_back(part.enter);
-    session.registerWindow(tableWindowForm(def), [buttons](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    session.registerWindow(tableWindowForm(def), [buttons](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         const FormView<TableWindowControls> view(*w);
         for (const EntryButton& b : buttons)
             // An open dialog keeps its text and selection; it only comes to the front.
@@ -199,8 +199,9 @@ void registerEntryDialog(Session& session, std::string_view name, std::string_vi
     // A programming error, found at start-up: it ends the program, as an unknown control name does.
     if (!rowsMatchUnits(target.rows, target.table()))
         qFatal("%.*s: its rows do not name the units of its chain", static_cast<int>(name.size()), name.data());
-    session.registerWindow(entryDialogForm(name, caption, layout), [target](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    session.registerWindow(entryDialogForm(name, caption, layout), [target](Session& session,
+                                                                            std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         FormView<EntryDialogControls>(*w).onClick(EntryDialogControls::ok, [w, target] {
             fillTable(*w, target);
             w->closeWindow();

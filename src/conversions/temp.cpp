@@ -71,8 +71,8 @@ constexpr PairButton kPairButtons[] = {
     {C::kilowattToHp, Pair::KilowattToHp}, {C::kwhToBtu, Pair::KwhToBtu},
 };
 
-ChildWindow* makeTemp(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makeTemp(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     const FormView<C> view(*w);
     // "Enter Value....": the one entry window, opened or brought back as it was.
     view.onClick(C::enterValue, [w] { w->session().openWindow("Temp1"); });

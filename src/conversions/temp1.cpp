@@ -76,8 +76,8 @@ void enter(ChildWindow& w) {
     w.closeWindow();
 }
 
-ChildWindow* makeTemp1(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makeTemp1(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     const FormView<C> view(*w);
     view[C::entry]->setMaxLength(kMaxEntryLength);
     // A new entry empties the values shown for the last one.

@@ -115,8 +115,8 @@ void recompute(FormView<C> w, const QString& text) {
     w.setCaption(C::rounded, r.rounded);
 }
 
-ChildWindow* makeUtil(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makeUtil(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     const FormView<C> view(*w);
     view[C::printedNumber]->hide();
     // The values are told once typing pauses, each by its row caption.

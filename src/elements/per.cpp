@@ -162,8 +162,8 @@ private:
     ChildWindow* table_;
 };
 
-ChildWindow* makePeriodicTable(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
+ChildWindow* makePeriodicTable(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
     new GridKeys(w);
     new CardLeftOpen(w);
     const FormView<C> view(*w);

@@ -39,8 +39,8 @@ void runFormula(ChildWindow& form, const PanelDef& panel, const FormulaRecord& r
 
 void registerFormulaWindow(Session& session, FormDef form, PanelDef panel, std::vector<FormulaButton> buttons) {
     auto labels = std::make_shared<const PanelDef>(std::move(panel));
-    auto make = [labels, buttons = std::move(buttons)](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    auto make = [labels, buttons = std::move(buttons)](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         for (const FormulaButton& b : buttons)
             w->onClick(b.control, [w, labels, record = b.record] { runFormula(*w, *labels, *record); });
         return w;

@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
-#include "shell/childwindow.h"
+#include "shell/form.h"
 
 namespace calcora {
 namespace {
@@ -113,17 +115,28 @@ void Announcer::tell() {
     else QAccessible::updateAccessibility(&shown);
 }
 
+namespace {
+
+// The frame a child window lies in: the window of its sub-window's MDI area; nullptr in none.
+QWidget* frameOf(const QWidget& window) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    return area ? area->window() : nullptr;
+}
+
+}  // namespace
+
 Announcer* frameAnnouncer(QWidget* frame) {
     if (auto* made = frame->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return made;
     return new Announcer(frame);
 }
 
-void announce(const ChildWindow& from, const QString& text) {
-    if (from.frame()) frameAnnouncer(from.window())->announce(text);
+void announce(const QWidget& from, const QString& text) {
+    if (QWidget* frame = frameOf(from)) frameAnnouncer(frame)->announce(text);
 }
 
-void announceAfterPause(const ChildWindow& from, const QString& text) {
-    if (from.frame()) frameAnnouncer(from.window())->announceAfterPause(text, &from);
+void announceAfterPause(const QWidget& from, const QString& text) {
+    if (QWidget* frame = frameOf(from)) frameAnnouncer(frame)->announceAfterPause(text, &from);
 }
 
 QString spokenValue(const Form& form, std::string_view valueLabel) {

@@ -15,7 +15,6 @@
 
 namespace calcora {
 
-class ChildWindow;
 class Form;
 
 class Announcer : public QWidget {
@@ -65,8 +64,8 @@ private:
 Announcer* frameAnnouncer(QWidget* frame);
 // Through the announcer of the window's frame, if it lies in one; after a pause, the text is
 // told only if the window is still open.
-void announce(const ChildWindow& from, const QString& text);
-void announceAfterPause(const ChildWindow& from, const QString& text);
+void announce(const QWidget& from, const QString& text);
+void announceAfterPause(const QWidget& from, const QString& text);
 
 // What a value label tells: its row caption and its text ("Mile 1"); empty while it shows nothing.
 QString spokenValue(const Form& form, std::string_view valueLabel);

@@ -6,50 +6,49 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "shell/frame.h"
-#include "shell/resultcommands.h"
-#include "shell/session.h"
-
 namespace calcora {
 
-ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(table)) {
+QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& text, const QKeySequence& keys,
+                 QAction* before) {
+    auto* a = new QAction(text, menu);
+    menu->insertAction(before, a);
+    a->setObjectName(name);
+    if (!keys.isEmpty()) {
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(a);  // the shortcut works wherever the focus is inside the window
+    }
+    return a;
+}
+
+ChildWindow::ChildWindow(Session& session, std::shared_ptr<const FormDef> table)
+    : Form(std::move(table)), session_(session) {
     const FormDef& def = this->def();
     if (def.menus == Menus::FileAndWindow) {
-        auto* file = new QMenu("&File", this);
-        file->setObjectName("mFile");
-        results_ = new ResultCommands(*this, file);
-        connect(addItem(file, this, "mClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered,
+        fileMenu_ = new QMenu("&File", this);
+        fileMenu_->setObjectName("mFile");
+        connect(addItem(fileMenu_, this, "mClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered,
                 this, [this] {
                     if (!this->def().closeControl.empty()) button(this->def().closeControl)->click();
                     else closeWindow();
                 });
-        menus_ << file;
+        menus_ << fileMenu_;
     }
     if (def.menus != Menus::None) {
-        auto* window = new QMenu("&Window", this);
-        window->setObjectName("mWindow");
-        connect(addItem(window, this, "mArrange", "&Arrange Icons", {}), &QAction::triggered, this, [this] {
-            if (MainFrame* f = frame()) f->arrange();
-        });
-        // The zoom of every window, Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0, the keypad's too.
-        window->addSeparator();
-        const auto zoomItem = [this, window](const char* name, const QString& text, QList<QKeySequence> keys,
-                                             void (Session::*change)()) {
-            QAction* a = addItem(window, this, name, text, keys.front());
-            a->setShortcuts(keys);
-            connect(a, &QAction::triggered, this, [this, change] {
-                if (frame()) (session().*change)();
-            });
+        // Arrange Icons and the zoom of every window (Ctrl+Plus or Ctrl+=, Ctrl+Minus and Ctrl+0, the
+        // keypad's too), then the open child windows: the frame does what they say.
+        windowMenu_ = new QMenu("&Window", this);
+        windowMenu_->setObjectName("mWindow");
+        addItem(windowMenu_, this, "mArrange", "&Arrange Icons", {});
+        windowMenu_->addSeparator();
+        const auto zoomItem = [this](const char* name, const QString& text, QList<QKeySequence> keys) {
+            addItem(windowMenu_, this, name, text, keys.front())->setShortcuts(keys);
         };
-        zoomItem("mZoomIn", "Zoom &In", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                 &Session::zoomIn);
-        zoomItem("mZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Session::zoomOut);
-        zoomItem("mZoomReset", "&Normal Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Session::zoomReset);
-        // Below them: the open child windows, the active one checked.
-        connect(window, &QMenu::aboutToShow, this, [this, window] {
-            if (MainFrame* f = frame()) f->listWindows(window);
-        });
-        menus_ << window;
+        zoomItem("mZoomIn", "Zoom &In",
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+        zoomItem("mZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+        zoomItem("mZoomReset", "&Normal Size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+        menus_ << windowMenu_;
     }
 
     if (!def.closeControl.empty()) onClick(def.closeControl, [this] { closeWindow(); });
@@ -63,18 +62,6 @@ ChildWindow::ChildWindow(std::shared_ptr<const FormDef> table) : Form(std::move(
 }
 
 QMdiSubWindow* ChildWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
-
-MainFrame* ChildWindow::frame() const {
-    const QMdiSubWindow* sub = subWindow();
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    return area ? qobject_cast<MainFrame*>(area->window()) : nullptr;
-}
-
-Session& ChildWindow::session() const {
-    MainFrame* f = frame();
-    if (!f) qFatal("Window %s is in no frame, so it has no session", qPrintable(objectName()));
-    return f->session();
-}
 
 QAction* ChildWindow::action(std::string_view name) const { return findChild<QAction*>(toQString(name)); }
 

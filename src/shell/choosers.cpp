@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/core/handles.h"
 #include "shell/register.h"
 #include "shell/session.h"
 
@@ -13,9 +14,35 @@ namespace {
 
 enum class On { Click, DoubleClick };
 
+// What every chooser has under its options.
+struct ChooserControls : Controls<ChooserControls> {
+    static constexpr Button close{"Command1"};
+};
+// The options of each chooser, one per tool window.
+struct ConversionsControls : Controls<ConversionsControls> {
+    static constexpr std::string_view form = "Conv1";
+    static constexpr Option linear{"Option1"}, weight{"Option5"}, temperature{"Option4"}, measure{"Option3"};
+    static constexpr Option volume{"Option2"}, numeric{"Option7"}, time{"Option6"};
+};
+struct FormulasControls : Controls<FormulasControls> {
+    static constexpr std::string_view form = "Formum";
+    static constexpr Option perimeter{"Option1"}, area{"Option5"}, pricing{"Option4"}, sine{"Option3"};
+    static constexpr Option volume{"Option2"}, circle{"Option7"}, scientific{"Option8"};
+};
+using Close = ChooserControls;
+using Cv = ConversionsControls;
+using Fm = FormulasControls;
+
+// An option's name, taken only from an option's handle.
+struct OptionName {
+    template <class Set>
+    constexpr OptionName(Control<Set, Kind::Option> handle) : name(handle.name) {}
+    std::string_view name;
+};
+
 // An option of a chooser: one row of its column, and the tool window it opens.
 struct Choice {
-    const char* option;
+    OptionName option;
     const char* caption;
     const char* opens;  // form name of the tool window
     On on = On::DoubleClick;
@@ -24,7 +51,7 @@ struct Choice {
 
 // A chooser: its options from the top, 240 twips apart, and Close (`Command1`) under them.
 struct ChooserDef {
-    const char* name;
+    std::string_view name;
     const char* caption;
     int width, height;
     int optionWidth;
@@ -34,60 +61,63 @@ struct ChooserDef {
 };
 
 const ChooserDef kConversions{
-    .name = "Conv1",
+    .name = Cv::form,
     .caption = "Conversions",
     .width = 2205,
     .height = 2595,
     .optionWidth = 2055,
     .choices =
         {
-            {"Option1", "Linear Measure", "Linear"},
-            {"Option5", "Weight ", "Weight"},
-            {"Option4", "Temperature/Energy", "Temp"},
-            {"Option3", "2-D/3-D Measure", "different"},
-            {"Option2", "Volume", "Liquid"},
-            {"Option7", "Numeric", "Util"},
-            {"Option6", "Time", "Tim"},
+            {Cv::linear, "Linear Measure", "Linear"},
+            {Cv::weight, "Weight ", "Weight"},
+            {Cv::temperature, "Temperature/Energy", "Temp"},
+            {Cv::measure, "2-D/3-D Measure", "different"},
+            {Cv::volume, "Volume", "Liquid"},
+            {Cv::numeric, "Numeric", "Util"},
+            {Cv::time, "Time", "Tim"},
         },
     .closeWidth = 1095,
-    .tabOrder = {"Option1", "Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option6"},
+    .tabOrder = names(Cv::linear, Cv::volume, Cv::measure, Cv::temperature, Cv::weight, Close::close, Cv::numeric,
+                      Cv::time),
 };
 
 const ChooserDef kFormulas{
-    .name = "Formum",
+    .name = Fm::form,
     .caption = "Formulas",
     .width = 2385,
     .height = 2670,
     .optionWidth = 2175,
     .choices =
         {
-            {"Option1", "Perimeter", "Perimeter"},
-            {"Option5", "Area", "Area"},
-            {"Option4", "Pricing/Money", "Price", On::Click},
-            {"Option3", "Sin/Cos/Tan", "Sine"},
-            {"Option2", "Volume", "Volume"},
-            {"Option7", "Circle Angles/Arcs", "Circl"},
-            {"Option8", "Scientific", "SciForm", On::DoubleClick, 2295},
+            {Fm::perimeter, "Perimeter", "Perimeter"},
+            {Fm::area, "Area", "Area"},
+            {Fm::pricing, "Pricing/Money", "Price", On::Click},
+            {Fm::sine, "Sin/Cos/Tan", "Sine"},
+            {Fm::volume, "Volume", "Volume"},
+            {Fm::circle, "Circle Angles/Arcs", "Circl"},
+            {Fm::scientific, "Scientific", "SciForm", On::DoubleClick, 2295},
         },
     .closeWidth = 1215,
-    .tabOrder = {"Option2", "Option3", "Option4", "Option5", "Command1", "Option7", "Option8", "Option1"},
+    .tabOrder = names(Fm::volume, Fm::sine, Fm::pricing, Fm::area, Close::close, Fm::circle, Fm::scientific,
+                      Fm::perimeter),
 };
 
 FormDef chooserForm(const ChooserDef& def) {
     FormDef form{
-        .name = def.name,
+        .name = std::string(def.name),
         .caption = def.caption,
         .width = def.width,
         .height = def.height,
         .tabOrder = def.tabOrder,
-        .closeControl = "Command1",
+        .closeControl = Close::close.str(),
     };
     int top = 0;
     for (const Choice& c : def.choices) {
-        form.controls.push_back({Kind::Option, c.option, c.caption, 0, top, c.width ? c.width : def.optionWidth, 255});
+        form.controls.push_back(
+            {Kind::Option, std::string(c.option.name), c.caption, 0, top, c.width ? c.width : def.optionWidth, 255});
         top += 240;
     }
-    form.controls.push_back({Kind::Button, "Command1", "Close", 480, 1800, def.closeWidth, 375});
+    form.controls.push_back(control(Close::close, "Close", 480, 1800, def.closeWidth, 375));
     return form;
 }
 
@@ -160,16 +190,16 @@ private:
 
 // Opens the chosen tool and closes the chooser; a tool not built yet does nothing.
 WindowFactory chooser(std::vector<Choice> choices) {
-    return [choices = std::move(choices)](std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(std::move(table));
+    return [choices = std::move(choices)](Session& session, std::shared_ptr<const FormDef> table) {
+        auto* w = new ChildWindow(session, std::move(table));
         auto* keys = new ChooserKeys(w);
         for (const Choice& c : choices) {
             auto choose = [w, form = c.opens] {
                 if (w->session().openWindow(form)) w->closeWindow();
             };
-            if (c.on == On::Click) w->onClick(c.option, choose);
-            else w->onDoubleClick(c.option, choose);
-            keys->add(w->option(c.option), choose);
+            if (c.on == On::Click) w->onClick(c.option.name, choose);
+            else w->onDoubleClick(c.option.name, choose);
+            keys->add(w->option(c.option.name), choose);
         }
         return w;
     };
@@ -179,7 +209,7 @@ WindowFactory chooser(std::vector<Choice> choices) {
 
 void registerChoosers(Session& session) {
     for (const ChooserDef* def : {&kConversions, &kFormulas})
-        session.registerWindow(def->name, [def] { return chooserForm(*def); }, chooser(def->choices));
+        session.registerWindow(std::string(def->name), [def] { return chooserForm(*def); }, chooser(def->choices));
 }
 
 }  // namespace calcora

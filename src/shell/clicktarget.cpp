@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "shell/focusring.h"
-#include "shell/form.h"
+#include "shell/formzoom.h"
 
 namespace calcora {
 namespace {

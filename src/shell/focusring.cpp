@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "shell/core/contrast.h"
-#include "shell/form.h"
+#include "shell/formzoom.h"
 
 namespace calcora {
 namespace {

@@ -52,16 +52,6 @@ QRect rezoomed(QObject* window, const QRect& current, int from, int to) {
     return place;
 }
 
-int zoomOf(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (const auto* form = qobject_cast<const Form*>(w)) return form->zoom();
-        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
-            if (const auto* form = qobject_cast<const Form*>(sub->widget())) return form->zoom();
-        if (w->isWindow()) break;
-    }
-    return 100;
-}
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -480,6 +470,7 @@ Form::Form(FormDef def, QWidget* parent) : Form(std::make_shared<const FormDef>(
 Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(parent), def_(std::move(table)) {
     const FormDef& def = *def_;
     setObjectName(toQString(def.name));
+    setProperty(kFormZoomProperty, zoom_);
     setWindowTitle(toQString(def.caption));
     setWindowIcon(calcoraIcon());
     // The forms are laid out for an 8.25-point sans, whatever the desktop's own font.
@@ -526,6 +517,7 @@ Form::Form(std::shared_ptr<const FormDef> table, QWidget* parent) : QWidget(pare
 void Form::setZoom(int percent) {
     if (percent == zoom_ || percent <= 0) return;
     zoom_ = percent;
+    setProperty(kFormZoomProperty, zoom_);
     const QFont formFont = formFontAt(percent);
     setFont(formFont);
     for (const ControlDef& c : def_->controls) {

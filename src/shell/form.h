@@ -16,13 +16,12 @@
 #include <string>
 
 #include "shell/core/formtable.h"
+#include "shell/formzoom.h"
 
 namespace calcora {
 
 int px(int twips);  // twips to device-independent pixels
 int px(int twips, int zoomPercent);  // the same at a zoom: px(twips) scaled and rounded
-// The zoom of the form a widget belongs to (the form inside a sub-window, for its frame), in per cent.
-int zoomOf(const QWidget* widget);
 QString toQString(std::string_view text);
 // A window's place and size, `current` at zoom `from`, at zoom `to`. The window keeps its place
 // before any zoom while it stays where the last rescaling put it, so that going back to a zoom

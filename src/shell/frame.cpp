@@ -29,6 +29,7 @@
 #include "shell/icon.h"
 #include "shell/keystrokes.h"
 #include "shell/mdikeys.h"
+#include "shell/resultcommands.h"
 #include "shell/textfit.h"
 #include "shell/session.h"
 
@@ -341,6 +342,8 @@ MainFrame::MainFrame(Session& session)
       area_(new QMdiArea(this)),
       inFront_(new ActiveInFront(area_)) {
     session_.attach(this);
+    connect(&session_, &Session::windowOpened, this, &MainFrame::adopt);
+    connect(&session_, &Session::zoomChanged, this, &MainFrame::zoomWindows);
     setObjectName("MainDI");
     setWindowTitle("Calcora-Release 1");
     setWindowIcon(calcoraIcon());
@@ -374,8 +377,20 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     session_.exitProgram();
 }
 
-QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
+void MainFrame::adopt(ChildWindow* child) {
     const FormDef& def = child->def();
+    if (child->fileMenu()) new ResultCommands(*child);
+    if (QMenu* window = child->windowMenu()) {
+        connect(child->action("mArrange"), &QAction::triggered, this, &MainFrame::arrange);
+        const auto zoomItem = [this, child](const char* name, void (Session::*change)()) {
+            connect(child->action(name), &QAction::triggered, this, [this, change] { (session_.*change)(); });
+        };
+        zoomItem("mZoomIn", &Session::zoomIn);
+        zoomItem("mZoomOut", &Session::zoomOut);
+        zoomItem("mZoomReset", &Session::zoomReset);
+        // Below them: the open child windows, the active one checked.
+        connect(window, &QMenu::aboutToShow, this, [this, window] { listWindows(window); });
+    }
     Qt::WindowFlags flags = Qt::SubWindow;
     if (def.noControlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     else if (def.fixedBorder)
@@ -410,12 +425,11 @@ QMdiSubWindow* MainFrame::adopt(ChildWindow* child) {
     if (def.fixedBorder) sub->setFixedSize(outer);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] { keepWhole(sub); });
 
-    emit child->loading();
+    child->runLoadStep();
     if (def.openMaximized) sub->showMaximized();
     else sub->show();
     area_->setActiveSubWindow(sub);
     child->focusOpening();
-    return sub;
 }
 
 void MainFrame::zoomWindows(int percent) {
@@ -507,7 +521,7 @@ void MainFrame::showMenusOf(QMdiSubWindow* sub) {
     if (!child) return;  // between windows the bar keeps the last menus until another window is active
     menuBar()->clear();
     for (QMenu* m : child->menus()) menuBar()->addMenu(m);
-    emit child->activated();
+    child->handleActivation();
 }
 
 }  // namespace calcora

@@ -50,11 +50,6 @@ public:
     QMdiArea* area() const { return area_; }
     Session& session() const { return session_; }
 
-    // Adds a new child window at the frame's next cascading default position.
-    QMdiSubWindow* adopt(ChildWindow* child);
-    // Every child window at the zoom: its form, and its place and size (also the restored ones
-    // of a maximised window) rescaled.
-    void zoomWindows(int percent);
     // Scrolls the frame so that the control, or as much of it as the frame can show, is in view
     // (from its top-left corner); keyboard focus moving to a control does it too.
     void scrollIntoView(QWidget* control);
@@ -67,6 +62,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Takes in a window the session opened: at the frame's next cascading default position, with
+    // its result commands and its Window menu, then runs its load step and shows it.
+    void adopt(ChildWindow* child);
+    // Every child window at the zoom: its form, and its place and size (also the restored ones
+    // of a maximised window) rescaled.
+    void zoomWindows(int percent);
     void showMenusOf(QMdiSubWindow* sub);
     void keepWhole(QMdiSubWindow* sub);
 

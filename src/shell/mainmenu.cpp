@@ -6,14 +6,25 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 
+#include "shell/formview.h"
 #include "shell/session.h"
 
 namespace calcora {
 namespace {
 
+// The main menu window's controls: a button per way on.
+struct MainControls : Controls<MainControls> {
+    static constexpr std::string_view form = "Main";
+    static constexpr Button conversions{"Command1"};
+    static constexpr Button formulas{"Command2"};
+    static constexpr Button elements{"Command4"};
+    static constexpr Button exit{"Command5"};
+};
+using C = MainControls;
+
 FormDef mainForm() {
     return {
-        .name = "Main",
+        .name = std::string(C::form),
         .caption = "Main",
         .width = 1700,
         .height = 1265,
@@ -22,13 +33,13 @@ FormDef mainForm() {
         .menus = Menus::WindowOnly,
         .controls =
             {
-                {Kind::Button, "Command1", "Conversions", 0, 0, 1695, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command2", "Formulas", 0, 240, 1695, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command4", "Table of the Elements", 0, 480, 1695, 255, Flag::None, kSansSerif825},
-                {Kind::Button, "Command5", "Exit", 0, 720, 1695, 255},
+                control(C::conversions, "Conversions", 0, 0, 1695, 255, Flag::None, kSansSerif825),
+                control(C::formulas, "Formulas", 0, 240, 1695, 255, Flag::None, kSansSerif825),
+                control(C::elements, "Table of the Elements", 0, 480, 1695, 255, Flag::None, kSansSerif825),
+                control(C::exit, "Exit", 0, 720, 1695, 255),
             },
-        .tabOrder = {"Command2", "Command4", "Command5", "Command1"},
-        .focus = "Command2",
+        .tabOrder = names(C::formulas, C::elements, C::exit, C::conversions),
+        .focus = C::formulas.str(),
     };
 }
 
@@ -49,12 +60,13 @@ void resetMain(ChildWindow* w) {
     sub->resize(w->pixels(w->def().width), w->pixels(w->def().height));
 }
 
-ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
-    auto* w = new ChildWindow(std::move(table));
-    w->onClick("Command1", [w] { w->session().openWindow("Conv1"); });
-    w->onClick("Command2", [w] { w->session().openWindow("Formum"); });
-    w->onClick("Command4", [w] { w->session().openWindow("Per"); });
-    w->onClick("Command5", [w] { w->session().exitProgram(); });
+ChildWindow* makeMain(Session& session, std::shared_ptr<const FormDef> table) {
+    auto* w = new ChildWindow(session, std::move(table));
+    const FormView<C> view(*w);
+    view.onClick(C::conversions, [w] { w->session().openWindow("Conv1"); });
+    view.onClick(C::formulas, [w] { w->session().openWindow("Formum"); });
+    view.onClick(C::elements, [w] { w->session().openWindow("Per"); });
+    view.onClick(C::exit, [w] { w->session().exitProgram(); });
     QObject::connect(w, &ChildWindow::loading, w, [w] { resetMain(w); });
     QObject::connect(w, &ChildWindow::activated, w, [w] { resetMain(w); });
     return w;
@@ -62,6 +74,6 @@ ChildWindow* makeMain(std::shared_ptr<const FormDef> table) {
 
 }  // namespace
 
-void registerMainMenu(Session& session) { session.registerWindow("Main", mainForm, makeMain); }
+void registerMainMenu(Session& session) { session.registerWindow(std::string(C::form), mainForm, makeMain); }
 
 }  // namespace calcora

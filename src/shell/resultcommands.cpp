@@ -27,17 +27,6 @@ const QString kResultFileFilter = QStringLiteral("Text (*.*)|*.*|");
 
 }  // namespace
 
-QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(name);
-    if (!keys.isEmpty()) {
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        owner->addAction(a);  // the shortcut works wherever the focus is inside the window
-    }
-    return a;
-}
-
 QStringList ResultCommands::exportLines() const {
     QStringList out;
     for (const std::string& line : exportText(window_.def().exportLines, [this](std::string_view name) {
@@ -56,12 +45,15 @@ void ResultCommands::copyAll() const {
 
 // Ctrl+C anywhere in a result window copies its lines, also from a text box with nothing
 // selected in it; a right click on a value or answer label offers that value or all the lines.
-ResultCommands::ResultCommands(ChildWindow& window, QMenu* fileMenu)
+ResultCommands::ResultCommands(ChildWindow& window)
     : QObject(&window), window_(window), fileDialog_(new CommonDialog(kResultFileFilter, &window)) {
     setObjectName("resultCommands");
-    connect(addItem(fileMenu, &window, "mSaveAs", "&Save As", QKeySequence(Qt::CTRL | Qt::Key_S)),
+    window.results_ = this;
+    QMenu* file = window.fileMenu();
+    QAction* close = file->actions().value(0);  // Save As and Print come before Close
+    connect(addItem(file, &window, "mSaveAs", "&Save As", QKeySequence(Qt::CTRL | Qt::Key_S), close),
             &QAction::triggered, this, [this] { saveAs(); });
-    connect(addItem(fileMenu, &window, "mPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered,
+    connect(addItem(file, &window, "mPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), close), &QAction::triggered,
             this, [this] { print(); });
     auto* copy = new QShortcut(QKeySequence::Copy, &window);
     copy->setContext(Qt::WidgetWithChildrenShortcut);
@@ -148,7 +140,7 @@ void ResultCommands::imagePrint(const PrintTarget& target) {
     QImage image;
     {
         PrintLook look(window_, window_.def().printSet);
-        emit window_.imagePrinting();
+        window_.prepareImagePrint();
         // Rendered finer than the screen, so that the printed image stays sharp at its true size.
         constexpr qreal scale = 4;
         image = QImage(window_.size() * scale, QImage::Format_ARGB32);

@@ -12,14 +12,11 @@
 
 namespace calcora {
 
-// A menu item named `name`; its keys work wherever the focus is inside `owner`.
-QAction* addItem(QMenu* menu, QWidget* owner, const char* name, const QString& text, const QKeySequence& keys);
-
 class ResultCommands : public QObject {
     Q_OBJECT
 public:
-    // Adds Save As and Print to the window's File menu.
-    ResultCommands(ChildWindow& window, QMenu* fileMenu);
+    // Adds Save As and Print to the window's File menu, before its Close.
+    explicit ResultCommands(ChildWindow& window);
 
     void saveAs();
     void print();

@@ -10,7 +10,6 @@
 
 #include "shell/core/zoom.h"
 #include "shell/dialogs.h"
-#include "shell/frame.h"
 
 namespace calcora {
 namespace {
@@ -50,10 +49,10 @@ ChildWindow* Session::create(std::string_view formName) {
         if (r.table->name != formName)
             qFatal("Form %s made a table named %s", std::string(formName).c_str(), r.table->name.c_str());
     }
-    ChildWindow* w = r.factory(r.table);
+    ChildWindow* w = r.factory(*this, r.table);
     w->setZoom(zoom_);
     open_[std::string(formName)] = w;
-    frame_->adopt(w);
+    emit windowOpened(w);
     return w;
 }
 
@@ -106,7 +105,7 @@ void Session::exitProgram() {
 void Session::setZoom(int percent) {
     if (std::ranges::find(kZoomSteps, percent) == kZoomSteps.end() || percent == zoom_) return;
     zoom_ = percent;
-    if (frame_) frame_->zoomWindows(percent);
+    emit zoomChanged(percent);
     if (auto* card = qobject_cast<Form*>(card_.get())) card->setZoom(percent);
 }
 

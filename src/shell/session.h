@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One run of Calcora: the windows it can open by form name and those open, the frame they open
 // in, the desktop dialogs it asks through, the printing it prints with, what Exit does, and the
-// element card. The program's entry point makes one; each test makes its own. Windows reach it
-// through their frame.
+// element card. The program's entry point makes one; each test makes its own. Each window is made
+// with it, and the frame learns of the windows it opens by listening to it.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -24,17 +25,18 @@ class Dialogs;
 class MainFrame;
 class Printing;
 
-// Makes a window of the form from the form's table, which the window shares.
-using WindowFactory = std::function<ChildWindow*(std::shared_ptr<const FormDef>)>;
+// Makes a window of the form in the session from the form's table, which the window shares.
+using WindowFactory = std::function<ChildWindow*(Session&, std::shared_ptr<const FormDef>)>;
 // Makes the form's table; the session calls it once, when the form is first opened.
 using TableMaker = std::function<FormDef()>;
 
-class Session {
+class Session : public QObject {
+    Q_OBJECT
 public:
     // Asks through `dialogs` and prints with `printing` (not owned; a test's), or through the Qt
     // dialogs and the real printing where they are nullptr.
     explicit Session(Dialogs* dialogs = nullptr, Printing* printing = nullptr);
-    ~Session();  // unloads the card if it is still loaded
+    ~Session() override;  // unloads the card if it is still loaded
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -57,7 +59,8 @@ public:
     // The open window of that form, or nullptr.
     ChildWindow* findWindow(std::string_view formName) const;
 
-    // The frame the windows open in: the frame tells the session when it is made and when it goes.
+    // The frame the windows open in: the frame tells the session when it is made and when it goes,
+    // and places each window the session opens (windowOpened).
     MainFrame* frame() const { return frame_; }
     void attach(MainFrame* frame);
     void detach(MainFrame* frame);  // also unloads the card, which stands over the frame
@@ -89,6 +92,12 @@ public:
     QWidget* card() const { return card_.get(); }
     void setCard(QWidget* card);
     void unloadCard();
+
+signals:
+    // A window was made, at the session's zoom, and wants its place, its load step and showing.
+    void windowOpened(ChildWindow* window);
+    // The zoom changed: every open window is to be rescaled.
+    void zoomChanged(int percent);
 
 private:
     struct Registered {

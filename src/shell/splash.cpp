@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "shell/core/handles.h"
 #include "shell/form.h"
 #include "shell/frame.h"
 #include "shell/session.h"
@@ -19,18 +20,26 @@
 namespace calcora {
 namespace {
 
+// The splash's controls: the program's name and its version.
+struct SplashControls : Controls<SplashControls> {
+    static constexpr std::string_view form = "Form1";
+    static constexpr Label name{"Label1"};
+    static constexpr Label version{"Label2"};
+};
+using C = SplashControls;
+
 // Client area 4275 x 2265 at (2160, 2205) on the screen; the outer width becomes 4395.
 FormDef splashForm() {
     return {
-        .name = "Form1",
+        .name = std::string(C::form),
         .caption = "Calcora 1.0",
         .width = 4395,
         .height = 2265,
         .menus = Menus::None,
         .controls =
             {
-                {Kind::Label, "Label1", "Calcora", 720, 0, 2775, 615, Flag::None, {"Arial", 24}},
-                {Kind::Label, "Label2", "                Version 1.0", 0, 600, 3975, 375, Flag::None, {"Arial", 13.5}},
+                control(C::name, "Calcora", 720, 0, 2775, 615, Flag::None, {"Arial", 24}),
+                control(C::version, "                Version 1.0", 0, 600, 3975, 375, Flag::None, {"Arial", 13.5}),
             },
     };
 }

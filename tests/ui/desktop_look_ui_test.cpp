@@ -247,7 +247,9 @@ TEST_F(DesktopLook, LinesFollowADarkPaletteOnScreenAndPrintBlack) {
     DarkPalette dark;
     std::vector<std::string> forms;
     for (const auto& [form, look] : windows()) forms.push_back(form);
-    session.registerWindow(kLineProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
+    session.registerWindow(kLineProbe, [](Session& owner, std::shared_ptr<const FormDef> table) {
+        return new ChildWindow(owner, std::move(table));
+    });
     forms.emplace_back("LineProbe");
     for (const std::string& form : forms) {
         SCOPED_TRACE(form);

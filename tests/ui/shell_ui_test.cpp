@@ -109,7 +109,7 @@ TEST(Session, OpensItsOwnFormsIntoTheFrameWhileTheFrameStands) {
     EXPECT_NE(session.findWindow("Main"), nullptr);
     ChildWindow* linear = session.openWindow("Linear");
     ASSERT_NE(linear, nullptr);
-    EXPECT_EQ(linear->frame(), frame);
+    EXPECT_EQ(linear->subWindow()->mdiArea(), frame->area());
     EXPECT_EQ(&linear->session(), &session);
     EXPECT_EQ(session.openWindow("NoSuchForm"), nullptr);
     EXPECT_EQ(RegisteredSession().findWindow("Linear"), nullptr);  // another session's windows are its own
@@ -274,7 +274,9 @@ const FormDef kEscProbe{
 };
 
 TEST_F(Shell, EscClosesAWindowWhoseCloseButtonIsTheCancelButton) {
-    session.registerWindow(kEscProbe, [](std::shared_ptr<const FormDef> table) { return new ChildWindow(std::move(table)); });
+    session.registerWindow(kEscProbe, [](Session& owner, std::shared_ptr<const FormDef> table) {
+        return new ChildWindow(owner, std::move(table));
+    });
     ChildWindow* probe = open("EscProbe");
     key(probe->textBox("Text1"), Qt::Key_Escape);
     EXPECT_EQ(find("EscProbe"), nullptr);

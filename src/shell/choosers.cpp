@@ -49,11 +49,12 @@ struct Choice {
     int width = 0;  // 0: the chooser's option width
 };
 
-// A chooser: its options from the top, 240 twips apart, and Close (`Command1`) under them.
+// A chooser: its options from the top, 240 twips apart, and Close (`Command1`) 120 twips under
+// the last one's row; the window ends `belowClose` twips under Close (its outer height).
 struct ChooserDef {
     std::string_view name;
     const char* caption;
-    int width, height;
+    int width, belowClose;
     int optionWidth;
     std::vector<Choice> choices;
     int closeWidth;
@@ -64,7 +65,7 @@ const ChooserDef kConversions{
     .name = Cv::form,
     .caption = "Conversions",
     .width = 2205,
-    .height = 2595,
+    .belowClose = 420,
     .optionWidth = 2055,
     .choices =
         {
@@ -85,7 +86,7 @@ const ChooserDef kFormulas{
     .name = Fm::form,
     .caption = "Formulas",
     .width = 2385,
-    .height = 2670,
+    .belowClose = 495,
     .optionWidth = 2175,
     .choices =
         {
@@ -102,12 +103,16 @@ const ChooserDef kFormulas{
                       Fm::perimeter),
 };
 
+constexpr int kOptionPitch = 240;
+constexpr int kCloseHeight = 375;
+
 FormDef chooserForm(const ChooserDef& def) {
+    const int closeTop = static_cast<int>(def.choices.size()) * kOptionPitch + 120;
     FormDef form{
         .name = std::string(def.name),
         .caption = def.caption,
         .width = def.width,
-        .height = def.height,
+        .height = closeTop + kCloseHeight + def.belowClose,
         .tabOrder = def.tabOrder,
         .closeControl = Close::close.str(),
     };
@@ -115,9 +120,9 @@ FormDef chooserForm(const ChooserDef& def) {
     for (const Choice& c : def.choices) {
         form.controls.push_back(
             {Kind::Option, std::string(c.option.name), c.caption, 0, top, c.width ? c.width : def.optionWidth, 255});
-        top += 240;
+        top += kOptionPitch;
     }
-    form.controls.push_back(control(Close::close, "Close", 480, 1800, def.closeWidth, 375));
+    form.controls.push_back(control(Close::close, "Close", 480, closeTop, def.closeWidth, kCloseHeight));
     return form;
 }
 

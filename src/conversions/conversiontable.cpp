@@ -77,7 +77,8 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     for (const TablePart& part : def.parts) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
-        form.controls.push_back(control(b.name, "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font));
+        form.controls.push_back(control(b.name, "Enter Value....", b.left, b.top, 1215, 255, Flag::None,
+                                        b.font ? *b.font : FontDef{}));
         if (!part.measure.empty()) form.captions.push_back({b.name.str(), part.title.name});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);

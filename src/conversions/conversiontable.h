@@ -88,7 +88,9 @@ struct EntryButton {
     TableWindowControls::Button name;
     std::string_view dialog;
     int left, top;
-    FontDef font = {};
+    // Its font, if not the form's: a pointer, since a string held in each part makes GCC's
+    // optimiser warn of uninitialised use in the tables' nested initialisers.
+    const FontDef* font = nullptr;
 };
 
 // A part of a table window filled by one dialog: a title label over it (none if its name

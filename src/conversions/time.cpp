@@ -34,7 +34,7 @@ void registerTime(Session& session) {
         .width = 3765,
         .height = 3945,
         .parts = {{.title = {},
-                   .enter = {C::enterValue, C::dialog, 120, 120, kSansSerif825},
+                   .enter = {C::enterValue, C::dialog, 120, 120, &kSansSerif825},
                    .sections = {{{}, kRows, 720, {}, {}}}}},
         .closeLeft = 1320,
         .closeTop = 3120,

@@ -382,12 +382,9 @@ void MainFrame::adopt(ChildWindow* child) {
     if (child->fileMenu()) new ResultCommands(*child);
     if (QMenu* window = child->windowMenu()) {
         connect(child->action("mArrange"), &QAction::triggered, this, &MainFrame::arrange);
-        const auto zoomItem = [this, child](const char* name, void (Session::*change)()) {
-            connect(child->action(name), &QAction::triggered, this, [this, change] { (session_.*change)(); });
-        };
-        zoomItem("mZoomIn", &Session::zoomIn);
-        zoomItem("mZoomOut", &Session::zoomOut);
-        zoomItem("mZoomReset", &Session::zoomReset);
+        connect(child->action("mZoomIn"), &QAction::triggered, &session_, &Session::zoomIn);
+        connect(child->action("mZoomOut"), &QAction::triggered, &session_, &Session::zoomOut);
+        connect(child->action("mZoomReset"), &QAction::triggered, &session_, &Session::zoomReset);
         // Below them: the open child windows, the active one checked.
         connect(window, &QMenu::aboutToShow, this, [this, window] { listWindows(window); });
     }

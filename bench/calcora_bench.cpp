@@ -154,7 +154,7 @@ void measureCard(MainFrame* frame) {
     figure("card_click_second_ms", bench::median(second));
     figure("card_click_after_1000_ms", bench::median(later));
     closeAll(session);
-    delete loadedCard(session);
+    session.unloadCard();
 }
 
 int measureMode() {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "shell/forms/icon.h"
+#include "shell/windows/titlebar.h"
 #include "start/splash.h"
 #include "support/fixture.h"
 #include "support/registry.h"

@@ -4,41 +4,16 @@
 // child's menus, places new children and cascades them.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QPalette>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <memory>
 
 class QMdiSubWindow;
-class QStyleOptionTitleBar;
 
 namespace calcora {
 
 class ChildWindow;
 class Session;
-
-// A child window's title bar shows its caption whole: in the title font where it fits
-// between the icon and the buttons, narrower and then smaller where it would not.
-struct TitleCaption {
-    QString text;
-    QFont font;
-    QRect rect;  // where it is centred, in the title bar
-};
-inline constexpr int kCaptionMargin = 2;  // pixels kept clear at each end of the caption's room
-QFont titleFont();                        // Liberation Sans, bold, 9 points
-TitleCaption titleCaption(const QStyleOptionTitleBar& bar, const QWidget* widget);
-TitleCaption titleCaption(const QMdiSubWindow* sub);  // as the sub-window's bar draws it now
-
-// A title bar's colours: the bar, its caption and button glyphs, and the caption's shadow
-// (invalid where there is none). The active bar is the palette's highlight, an inactive one
-// a shade of the window colour, either darkened or lightened where the caption would not have
-// 4.5:1 with it.
-struct TitleColors {
-    QColor bar, text, shadow;
-};
-TitleColors titleColors(const QPalette& palette, bool active);
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

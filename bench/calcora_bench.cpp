@@ -17,10 +17,10 @@
 #include "allwindows.h"
 #include "elements/n.h"
 #include "measure.h"
-#include "shell/frame.h"
-#include "shell/nosettings.h"
-#include "shell/splash.h"
-#include "shell/session.h"
+#include "shell/windows/frame.h"
+#include "shell/system/nosettings.h"
+#include "start/splash.h"
+#include "shell/windows/session.h"
 
 using namespace calcora;
 using bench::figure;

@@ -54,7 +54,7 @@ add_custom_target(calcora_data ALL DEPENDS ${CALCORA_ICON_PNGS} ${CALCORA_MAN} $
 # cpack -G DEB: the installed tree under /usr; the libraries from the binary (dpkg-shlibdeps), the
 # font the forms are drawn in, and libcups, which the program loads on its first print (so
 # dpkg-shlibdeps does not see it): 1.7 is the version of the newest of its functions it uses
-# (httpConnect2, shell/printservice.cpp).
+# (httpConnect2, shell/output/printservice.cpp).
 set(CPACK_PACKAGE_NAME calcora)
 set(CPACK_PACKAGE_VENDOR "The Calcora developers")
 set(CPACK_PACKAGE_CONTACT "${CALCORA_MAINTAINER}")

@@ -6,12 +6,12 @@
 #include "conversions/register.h"
 #include "elements/register.h"
 #include "formulas/register.h"
-#include "shell/register.h"
+#include "start/register.h"
 
 namespace calcora {
 
 void registerAllWindows(Session& session) {
-    registerShellWindows(session);
+    registerStartWindows(session);
     registerConversionsWindows(session);
     registerFormulasWindows(session);
     registerElementsWindows(session);

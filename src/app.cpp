@@ -11,13 +11,13 @@
 #include <string>
 
 #include "allwindows.h"
-#include "shell/desktopzoom.h"
-#include "shell/endsignals.h"
-#include "shell/frame.h"
-#include "shell/icon.h"
-#include "shell/nosettings.h"
-#include "shell/session.h"
-#include "shell/splash.h"
+#include "shell/system/desktopzoom.h"
+#include "shell/system/endsignals.h"
+#include "shell/windows/frame.h"
+#include "shell/forms/icon.h"
+#include "shell/system/nosettings.h"
+#include "shell/windows/session.h"
+#include "start/splash.h"
 
 namespace {
 

@@ -31,12 +31,12 @@
 #include <deque>
 
 #include "allwindows.h"
-#include "shell/dialogs.h"
-#include "shell/frame.h"
-#include "shell/desktopzoom.h"
-#include "shell/splash.h"
+#include "shell/output/dialogs.h"
+#include "shell/windows/frame.h"
+#include "shell/system/desktopzoom.h"
+#include "start/splash.h"
 #include "support/palettes.h"
-#include "shell/session.h"
+#include "shell/windows/session.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <QtGlobal>
 
-#include "shell/announcer.h"
+#include "shell/access/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/formview.h"
-#include "shell/session.h"
+#include "shell/forms/formview.h"
+#include "shell/windows/session.h"
 
 namespace calcora {
 namespace {

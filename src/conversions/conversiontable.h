@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "conversions/core/unitchain.h"
-#include "shell/childwindow.h"
+#include "shell/windows/childwindow.h"
 #include "shell/core/formtable.h"
 #include "shell/core/frames.h"
 #include "shell/core/handles.h"

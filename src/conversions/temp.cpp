@@ -5,12 +5,12 @@
 #include "conversions/temp.h"
 
 #include "conversions/core/temperature.h"
-#include "shell/announcer.h"
+#include "shell/access/announcer.h"
 #include "shell/core/frames.h"
 #include "shell/core/numbers.h"
-#include "shell/dialogs.h"
-#include "shell/formview.h"
-#include "shell/session.h"
+#include "shell/output/dialogs.h"
+#include "shell/forms/formview.h"
+#include "shell/windows/session.h"
 
 namespace calcora {
 namespace {

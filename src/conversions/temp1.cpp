@@ -4,10 +4,10 @@
 // three value labels of the Temperature/Energy window by OK.
 #include "conversions/core/temperature.h"
 #include "conversions/temp.h"
-#include "shell/announcer.h"
+#include "shell/access/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/formview.h"
-#include "shell/session.h"
+#include "shell/forms/formview.h"
+#include "shell/windows/session.h"
 
 #include <optional>
 

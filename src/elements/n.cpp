@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "elements/core/elements.h"
-#include "shell/formview.h"
-#include "shell/session.h"
+#include "shell/forms/formview.h"
+#include "shell/windows/session.h"
 
 namespace calcora {
 namespace {

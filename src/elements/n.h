@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/core/handles.h"
-#include "shell/form.h"
+#include "shell/forms/form.h"
 
 namespace calcora {
 

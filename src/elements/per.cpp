@@ -13,9 +13,9 @@
 #include "elements/core/elements.h"
 #include "elements/core/gridmoves.h"
 #include "elements/n.h"
-#include "shell/announcer.h"
-#include "shell/formview.h"
-#include "shell/session.h"
+#include "shell/access/announcer.h"
+#include "shell/forms/formview.h"
+#include "shell/windows/session.h"
 
 namespace calcora {
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "shell/announcer.h"
+#include "shell/access/announcer.h"
 #include "shell/core/numbers.h"
-#include "shell/dialogs.h"
-#include "shell/session.h"
+#include "shell/output/dialogs.h"
+#include "shell/windows/session.h"
 
 namespace calcora {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
-#include "shell/childwindow.h"
+#include "shell/windows/childwindow.h"
 #include "shell/core/handles.h"
 
 namespace calcora {

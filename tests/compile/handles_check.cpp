@@ -6,7 +6,7 @@
 
 #include "conversions/tables.h"
 #include "conversions/temp.h"
-#include "shell/formview.h"
+#include "shell/forms/formview.h"
 
 #ifndef HANDLES_CASE
 #error "HANDLES_CASE names the case"

@@ -7,7 +7,7 @@
 
 #include "conversion_tables.h"
 #include "elements/n.h"
-#include "shell/announcer.h"
+#include "shell/access/announcer.h"
 
 using namespace calcora;
 using namespace calcora::testing;

@@ -13,6 +13,7 @@
 
 #include "elements/n.h"
 #include "shell/core/contrast.h"
+#include "shell/windows/titlebar.h"
 #include "support/fixture.h"
 #include "support/palettes.h"
 

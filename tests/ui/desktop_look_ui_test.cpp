@@ -14,8 +14,9 @@
 #include <optional>
 #include <map>
 
-#include "shell/icon.h"
-#include "shell/splash.h"
+#include "shell/forms/icon.h"
+#include "shell/windows/titlebar.h"
+#include "start/splash.h"
 #include "support/fixture.h"
 #include "support/registry.h"
 

@@ -9,7 +9,7 @@
 
 #include "elements/n.h"
 #include "shell/core/contrast.h"
-#include "shell/focusring.h"
+#include "shell/forms/focusring.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/childwindow.h"
+#include "shell/windows/childwindow.h"
 #include "support/scripted_dialogs.h"
 
 namespace calcora::testing {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "shell/nosettings.h"
+#include "shell/system/nosettings.h"
 #include "../support/private_home.h"
 
 int main(int argc, char** argv) {

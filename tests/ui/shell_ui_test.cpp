@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "shell/splash.h"
+#include "start/splash.h"
 #include "support/fixture.h"
 #include "support/hostile_folders.h"
 #include "support/registry.h"

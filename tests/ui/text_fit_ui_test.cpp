@@ -16,7 +16,7 @@
 #include "elements/core/elements.h"
 #include "elements/n.h"
 #include "formulas/register.h"
-#include "shell/splash.h"
+#include "start/splash.h"
 #include "support/fixture.h"
 #include "support/registry.h"
 

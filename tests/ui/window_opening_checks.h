@@ -9,8 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "shell/form.h"
-#include "shell/session.h"
+#include "shell/forms/form.h"
+#include "shell/windows/session.h"
 
 namespace calcora::testing {
 

@@ -9,8 +9,8 @@
 
 #include "elements/n.h"
 #include "shell/core/zoom.h"
-#include "shell/desktopzoom.h"
-#include "shell/focusring.h"
+#include "shell/system/desktopzoom.h"
+#include "shell/forms/focusring.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "allwindows.h"
-#include "shell/frame.h"
-#include "shell/resultcommands.h"
-#include "shell/session.h"
+#include "shell/windows/frame.h"
+#include "shell/windows/resultcommands.h"
+#include "shell/windows/session.h"
 #include "support/scripted_dialogs.h"
 
 // Readable QString values in test failure messages.

@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shell/resultfile.h"
+#include "shell/output/resultfile.h"
 
 namespace calcora::testing {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/session.h"
+#include "shell/windows/session.h"
 
 namespace calcora::testing {
 

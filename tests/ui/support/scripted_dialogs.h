@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "shell/dialogs.h"
-#include "shell/printing.h"
+#include "shell/output/dialogs.h"
+#include "shell/output/printing.h"
 
 namespace calcora::testing {
 

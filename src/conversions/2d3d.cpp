@@ -59,7 +59,7 @@ std::span<const UnitRow> cubicRows() { return kCubic; }
 void registerTwoDThreeD(Session& session) {
     using C = TwoDThreeDControls;
     const std::span<const UnitRow> square = linearRows(), cubic = kCubic;
-    registerTableWindow(session, {
+    const TableWindowDef table{
         .name = std::string(C::form),
         .caption = "2-D/3-D Measure",
         .width = 7980,
@@ -87,7 +87,8 @@ void registerTwoDThreeD(Session& session) {
         .blackLabels = blackLabels(),
         .exportLines = join<ExportLine>(
             {{exportHeading("English")}, sideBySide(0, 10), {exportHeading("Metric")}, sideBySide(10, 7)}),
-    });
+    };
+    registerTableWindow(session, table);
 }
 
 }  // namespace calcora

@@ -32,7 +32,7 @@ std::span<const UnitRow> linearRows() { return kRows; }
 
 void registerLinearMeasure(Session& session) {
     using C = LinearControls;
-    registerTableWindow(session, {
+    const TableWindowDef table{
         .name = std::string(C::form),
         .caption = "Linear Measure",
         .width = 3765,
@@ -43,7 +43,8 @@ void registerLinearMeasure(Session& session) {
         .closeLeft = 1320,
         .closeTop = 5760,
         .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}),
-    });
+    };
+    registerTableWindow(session, table);
 }
 
 }  // namespace calcora

@@ -31,7 +31,7 @@ std::span<const UnitRow> liquidRows() { return kRows; }
 
 void registerLiquidVolume(Session& session) {
     using C = LiquidControls;
-    registerTableWindow(session, {
+    const TableWindowDef table{
         .name = std::string(C::form),
         .caption = "Volume",
         .width = 3645,
@@ -45,7 +45,8 @@ void registerLiquidVolume(Session& session) {
         .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}, {kQuart.unitLabel, kPint.unitLabel}),
         // Quart's value stands off its column.
         .moved = {{kQuart.valueLabel, 1560}},
-    });
+    };
+    registerTableWindow(session, table);
 }
 
 }  // namespace calcora

@@ -28,7 +28,7 @@ const UnitRow& timeRow(TimeUnit unit) { return kRows[static_cast<size_t>(unit)];
 void registerTime(Session& session) {
     // One section with neither heading nor frame.
     using C = TimeControls;
-    registerTableWindow(session, {
+    const TableWindowDef table{
         .name = std::string(C::form),
         .caption = " Time",
         .width = 3765,
@@ -39,7 +39,8 @@ void registerTime(Session& session) {
         .closeLeft = 1320,
         .closeTop = 3120,
         .blackLabels = sectionLabels(kRows),
-    });
+    };
+    registerTableWindow(session, table);
 }
 
 }  // namespace calcora

@@ -27,7 +27,7 @@ std::span<const UnitRow> weightRows() { return kRows; }
 
 void registerWeight(Session& session) {
     using C = WeightControls;
-    registerTableWindow(session, {
+    const TableWindowDef table{
         .name = std::string(C::form),
         .caption = "Weight",
         .width = 3765,
@@ -38,7 +38,8 @@ void registerWeight(Session& session) {
         .closeLeft = 1320,
         .closeTop = 4080,
         .blackLabels = sectionLabels(kRows, {kEnglishHeading, kMetricHeading}),
-    });
+    };
+    registerTableWindow(session, table);
 }
 
 }  // namespace calcora

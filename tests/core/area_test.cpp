@@ -14,7 +14,7 @@ namespace {
 const FormulaRecord& areaRecord(ShapeFormula formula) { return testing::recordFor(areaFormulas(), formula); }
 
 TEST(AreaFormulas, EveryFormulaGivesItsExactDouble) {
-    testing::expectWorkedExamples<ShapeFormula>(areaFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<ShapeFormula>> examples{
         {ShapeFormula::Circle, {2}, 12.566370614, "PI*R(squared)"},
         {ShapeFormula::Circle, {-2}, 12.566370614, "PI*R(squared)"},
         {ShapeFormula::Circle, {0}, 0, "PI*R(squared)"},
@@ -29,11 +29,12 @@ TEST(AreaFormulas, EveryFormulaGivesItsExactDouble) {
         {ShapeFormula::Rhombus, {3, 1.5}, 4.5, "B*H"},
         {ShapeFormula::Rectangle, {2, 3}, 6, "L*W"},
         {ShapeFormula::Rectangle, {12, 1}, 12, "L*W"},
-    });
+    };
+    testing::expectWorkedExamples(areaFormulas(), examples);
 }
 
 TEST(AreaFormulas, OneRecordPerShapeInputsInRowOrder) {
-    testing::expectTitles<ShapeFormula>(areaFormulas(), {
+    const std::vector<std::pair<ShapeFormula, std::string_view>> titles{
         {ShapeFormula::Circle, "Circle"},
         {ShapeFormula::Square, "Square"},
         {ShapeFormula::Isosceles, "Isosceles"},
@@ -43,7 +44,8 @@ TEST(AreaFormulas, OneRecordPerShapeInputsInRowOrder) {
         {ShapeFormula::Parallelogram, "Parallelogram"},
         {ShapeFormula::Rhombus, "Rhombus"},
         {ShapeFormula::Rectangle, "Rectangle"},
-    });
+    };
+    testing::expectTitles(areaFormulas(), titles);
     testing::expectInputsInRowOrder(areaFormulas());
 }
 

@@ -11,7 +11,7 @@ using calcora::testing::expectWorkedExamples;
 using calcora::testing::recordFor;
 
 TEST(CircleFormulas, WorkedExamplesAreExact) {
-    expectWorkedExamples<CircleFormula>(circleFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<CircleFormula>> examples{
         {CircleFormula::Secants, {100, 40}, 30, ".5|First Arc - Second Arc|"},  // secants
         {CircleFormula::Secants, {40, 100}, 30},    // the nearer arc first gives the same angle
         {CircleFormula::IntersectingChord, {100, 40}, 70},    // intersecting chord
@@ -20,15 +20,17 @@ TEST(CircleFormulas, WorkedExamplesAreExact) {
         {CircleFormula::Secants, {0.1, 0.3}, 0.09999999999999999},
         {CircleFormula::Secants, {-20, 50}, 35},
         {CircleFormula::IntersectingChord, {0.1, 0.2}, 0.5 * (0.1 + 0.2)},
-    });
+    };
+    expectWorkedExamples(circleFormulas(), examples);
 }
 
 TEST(CircleFormulas, EachFormulaAsksUnderItsOwnTitle) {
-    calcora::testing::expectTitles<CircleFormula>(circleFormulas(), {
+    const std::vector<std::pair<CircleFormula, std::string_view>> titles{
         {CircleFormula::Secants, "Secants"},
         {CircleFormula::IntersectingChord, "Intersecting Chord"},
         {CircleFormula::InscribedAngle, "Inscribed Angle"},
-    });
+    };
+    calcora::testing::expectTitles(circleFormulas(), titles);
 }
 
 TEST(CircleFormulas, BeyondDoubleRangeIsOverflow) {

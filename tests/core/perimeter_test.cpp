@@ -12,7 +12,7 @@ namespace {
 const FormulaRecord& perimeterRecord(ShapeFormula formula) { return testing::recordFor(perimeterFormulas(), formula); }
 
 TEST(PerimeterFormulas, EveryFormulaGivesItsExactDouble) {
-    testing::expectWorkedExamples<ShapeFormula>(perimeterFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<ShapeFormula>> examples{
         {ShapeFormula::Circle, {10}, 31.415926535, "PI(3.14)D"},
         {ShapeFormula::Square, {2.5}, 10, "4S"},
         {ShapeFormula::Isosceles, {5, 6}, 16, "2S+BASE"},
@@ -27,11 +27,12 @@ TEST(PerimeterFormulas, EveryFormulaGivesItsExactDouble) {
         {ShapeFormula::Rhombus, {1.25}, 5, "4S"},
         {ShapeFormula::Rectangle, {2.5, 4}, 13, "2L+2W"},
         {ShapeFormula::Rectangle, {0, 0}, 0, "2L+2W"},
-    });
+    };
+    testing::expectWorkedExamples(perimeterFormulas(), examples);
 }
 
 TEST(PerimeterFormulas, OneRecordPerShapeInputsInRowOrder) {
-    testing::expectTitles<ShapeFormula>(perimeterFormulas(), {
+    const std::vector<std::pair<ShapeFormula, std::string_view>> titles{
         {ShapeFormula::Circle, "Circle"},
         {ShapeFormula::Square, "Square"},
         {ShapeFormula::Isosceles, "Isosceles"},
@@ -41,7 +42,8 @@ TEST(PerimeterFormulas, OneRecordPerShapeInputsInRowOrder) {
         {ShapeFormula::Parallelogram, "Parallelogram"},
         {ShapeFormula::Rhombus, "Rhombus"},
         {ShapeFormula::Rectangle, "Rectangle"},
-    });
+    };
+    testing::expectTitles(perimeterFormulas(), titles);
     testing::expectInputsInRowOrder(perimeterFormulas());
     EXPECT_EQ(perimeterRecord(ShapeFormula::Trapezoid).inputs.size(), 4u);
 }

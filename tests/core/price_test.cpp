@@ -11,7 +11,7 @@ using calcora::testing::expectWorkedExamples;
 using calcora::testing::recordFor;
 
 TEST(PriceFormulas, WorkedExamplesAreExact) {
-    expectWorkedExamples<PriceFormula>(priceFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<PriceFormula>> examples{
         {PriceFormula::Commission, {2000, 5}, 100},      // commission
         {PriceFormula::Markup, {80, 25}, 20},        // markup
         {PriceFormula::UnitPricing, {4, 10}, 2.5},        // unit pricing: amount first, price second
@@ -21,18 +21,20 @@ TEST(PriceFormulas, WorkedExamplesAreExact) {
         {PriceFormula::Interest, {1000, 5, 50}, 2500},
         {PriceFormula::Interest, {1000, 5, 0.5}, 25},  // half a year
         {PriceFormula::Tax, {0.1, 3}, (0.1 * 3) / 100},  // the product first, then the division
-    });
+    };
+    expectWorkedExamples(priceFormulas(), examples);
 }
 
 TEST(PriceFormulas, EachFormulaAsksUnderItsOwnTitle) {
-    calcora::testing::expectTitles<PriceFormula>(priceFormulas(), {
+    const std::vector<std::pair<PriceFormula, std::string_view>> titles{
         {PriceFormula::Commission, "Commission"},
         {PriceFormula::Markup, "Markup"},
         {PriceFormula::UnitPricing, "Unit Pricing"},
         {PriceFormula::Interest, "Interest"},
         {PriceFormula::Tax, "Tax"},
         {PriceFormula::Discount, "Discount"},
-    });
+    };
+    calcora::testing::expectTitles(priceFormulas(), titles);
 }
 
 TEST(PriceFormulas, UnitPriceOfNothingIsDivisionByZero) {

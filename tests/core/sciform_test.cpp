@@ -12,7 +12,7 @@ using calcora::testing::recordFor;
 
 TEST(ScientificFormulas, WorkedExamplesAreExact) {
     using enum ScientificFormula;
-    expectWorkedExamples<ScientificFormula>(scientificFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<ScientificFormula>> examples{
         {Velocity, {100, 20}, 5},
         {Acceleration, {30, 6}, 5},
         {Force, {3, 4}, 12},
@@ -33,11 +33,12 @@ TEST(ScientificFormulas, WorkedExamplesAreExact) {
         {KineticEnergy, {0.3, 0.7}, 0.105},
         {KineticEnergy, {3, 5}, 7.5},
         {Gradient, {1, 3}, 1.0 / 3},
-    });
+    };
+    expectWorkedExamples(scientificFormulas(), examples);
 }
 
 TEST(ScientificFormulas, EachFormulaAsksUnderItsOwnTitle) {
-    calcora::testing::expectTitles<ScientificFormula>(scientificFormulas(), {
+    const std::vector<std::pair<ScientificFormula, std::string_view>> titles{
         {ScientificFormula::Velocity, "Velocity"},
         {ScientificFormula::Acceleration, "Acceleration"},
         {ScientificFormula::Force, "Force"},
@@ -50,7 +51,8 @@ TEST(ScientificFormulas, EachFormulaAsksUnderItsOwnTitle) {
         {ScientificFormula::LatentHeatSolidLiquid, "Latent Heat(S+L)"},
         {ScientificFormula::LatentHeatLiquidGas, "Latent Heat(L+G)"},
         {ScientificFormula::HeatEnergy, "Heat Energy"},
-    });
+    };
+    calcora::testing::expectTitles(scientificFormulas(), titles);
 }
 
 TEST(ScientificFormulas, ZeroDivisorIsDivisionByZeroWhereTheFormulaDivides) {

@@ -12,7 +12,7 @@ using calcora::testing::recordFor;
 
 TEST(SineFormulas, WorkedExamplesAreExact) {
     // Inputs in prompt order: the reciprocals ask for the denominator first.
-    expectWorkedExamples<SineFormula>(sineFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<SineFormula>> examples{
         {SineFormula::Sine, {3, 5}, 0.6},          // sine
         {SineFormula::Cosine, {4, 5}, 0.8},          // cosine
         {SineFormula::Tangent, {3, 4}, 0.75},         // tangent
@@ -20,7 +20,8 @@ TEST(SineFormulas, WorkedExamplesAreExact) {
         {SineFormula::Secant, {4, 5}, 1.25},         // secant: adjacent 4, hypotenuse 5
         {SineFormula::Cotangent, {4, 3}, 0.75},         // cotangent: opposite 4, adjacent 3
         {SineFormula::Sine, {5, 3}, 5.0 / 3},      // no right triangle, computed all the same
-    });
+    };
+    expectWorkedExamples(sineFormulas(), examples);
 }
 
 TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {

@@ -12,7 +12,7 @@ namespace {
 const FormulaRecord& volumeRecord(VolumeFormula formula) { return testing::recordFor(volumeFormulas(), formula); }
 
 TEST(VolumeFormulas, EveryFormulaGivesItsExactDouble) {
-    testing::expectWorkedExamples<VolumeFormula>(volumeFormulas(), {
+    const std::vector<calcora::testing::WorkedExample<VolumeFormula>> examples{
         {VolumeFormula::Cylinder, {2, 5}, 62.83185307, "PI*radius (squared) * Height"},
         {VolumeFormula::Cylinder, {0, 5}, 0, "PI*radius (squared) * Height"},
         {VolumeFormula::Cube, {3}, 27, "Side (cubed)"},
@@ -23,7 +23,8 @@ TEST(VolumeFormulas, EveryFormulaGivesItsExactDouble) {
         {VolumeFormula::Sphere, {3}, 113.097335526, "4/3*PI* r(cubed)"},
         // ((4 / 3) x pi) x ((R x R) x R); multiplied from the left it would be 9.202772079652668.
         {VolumeFormula::Sphere, {1.3}, 9.20277207965267, "4/3*PI* r(cubed)"},
-    });
+    };
+    testing::expectWorkedExamples(volumeFormulas(), examples);
 }
 
 TEST(VolumeFormulas, CubeAndSphereShowTheirInputInRowTwo) {

@@ -20,12 +20,14 @@ TEST(Zoom, ALargerDesktopFontStartsAtTheNearestStep) {
         double points, defaultPoints;
         int zoom;
     };
+    // clang-format off
     const Case cases[] = {
         {9, 9, 100},   {10, 10, 100}, {8, 10, 100},   {11, 10, 100},  // the default, smaller, a little larger
         {12, 10, 125}, {14, 10, 150}, {14, 9, 150},   {18, 10, 175},  {20, 10, 200}, {20, 9, 200},
         {24, 10, 250}, {24, 9, 250},  {30, 10, 300},  {72, 10, 300},  // no step beyond 300
         {0, 10, 100},  {-1, 10, 100}, {12, 0, 100},                   // no size known
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(zoomForFont(c.points, c.defaultPoints), c.zoom) << c.points << "/" << c.defaultPoints;
 }
 

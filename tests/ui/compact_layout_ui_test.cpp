@@ -83,6 +83,7 @@ void expectLayout(const FormDef& def, const CompactCase& c) {
 
 const Flag W = Flag::WordWrap;
 
+// clang-format off
 const CompactCase kWindows[] = {
     {"Volume", 4245,
      {{"Command1", 360, 240, 1335, 495, W}, {"Command4", 2160, 240, 1335, 495, W},
@@ -101,9 +102,11 @@ const CompactCase kWindows[] = {
       {"Command4", 1800, 360, 975, 375}, {"Command3", 1800, 720, 975, 375}, {"Command2", 1800, 1080, 975, 375}},
      1560, 1800, 3240, 2, {"Command7", 1320, 3480, 1215, 375}},
 };
+// clang-format on
 
 // Whether each registered window is a compact formula window, laid out from its number of
 // buttons: every one has its twips above.
+// clang-format off
 const ByForm<bool> kIsCompact = {
     {"Main", false},    {"Conv1", false},   {"Formum", false},     {"Per", false},        {"Util", false},
     {"Linear", false},  {"Linear1", false}, {"Weight", false},     {"Weight1", false},    {"Temp", false},
@@ -111,6 +114,7 @@ const ByForm<bool> kIsCompact = {
     {"Liquid1", false}, {"Tim", false},     {"Tim1", false},       {"Area", false},       {"Perimeter", false},
     {"Volume", true},   {"Price", true},    {"Circl", true},       {"SciForm", false},    {"Sine", true},
 };
+// clang-format on
 
 using CompactLayoutTest = UiTest;
 

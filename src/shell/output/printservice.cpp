@@ -22,13 +22,15 @@ constexpr const char* kCupsLibrary = "libcups.so.2";
 using Clock = std::chrono::steady_clock;
 
 // The functions of libcups used here, each under its own name and with its type from the header.
+// clang-format off
 #define CALCORA_CUPS_FUNCTIONS(F)                                                                                \
     F(cupsAddOption) F(cupsCancelJob2) F(cupsDoRequest) F(cupsEncodeOptions2) F(cupsEncryption)                  \
     F(cupsFinishDocument) F(cupsFreeOptions) F(cupsLastError) F(cupsLastErrorString) F(cupsServer)               \
-    F(cupsSetEncryption) F(cupsSetServer) F(cupsStartDocument) F(cupsUser) F(cupsWriteRequestData)                \
-    F(httpAssembleURIf) F(httpClearFields) F(httpClose) F(httpConnect2) F(httpFlush) F(httpHead)                  \
-    F(httpSetTimeout) F(httpUpdate) F(ippAddString) F(ippAddStrings) F(ippDelete) F(ippFindAttribute)             \
+    F(cupsSetEncryption) F(cupsSetServer) F(cupsStartDocument) F(cupsUser) F(cupsWriteRequestData)               \
+    F(httpAssembleURIf) F(httpClearFields) F(httpClose) F(httpConnect2) F(httpFlush) F(httpHead)                 \
+    F(httpSetTimeout) F(httpUpdate) F(ippAddString) F(ippAddStrings) F(ippDelete) F(ippFindAttribute)            \
     F(ippGetCount) F(ippGetInteger) F(ippGetStatusCode) F(ippGetString) F(ippNewRequest) F(ippPort) F(ippSetPort)
+// clang-format on
 
 struct CupsLibrary {
 #define CALCORA_CUPS_POINTER(name) decltype(&::name) name = nullptr;

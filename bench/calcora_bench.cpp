@@ -17,10 +17,10 @@
 #include "allwindows.h"
 #include "elements/n.h"
 #include "measure.h"
-#include "shell/windows/frame.h"
 #include "shell/system/nosettings.h"
-#include "start/splash.h"
+#include "shell/windows/frame.h"
 #include "shell/windows/session.h"
+#include "start/splash.h"
 
 using namespace calcora;
 using bench::figure;
@@ -189,7 +189,8 @@ int soakMode(int cycles) {
         closeAll(session);
         bench::settle();
         if (c == 1) rss1 = bench::rssKiB(), heap1 = bench::heapBytes();
-        if (c == 1 || c % 100 == 0) std::printf("cycle %d rss_kib %ld heap_bytes %ld\n", c, bench::rssKiB(), bench::heapBytes());
+        if (c == 1 || c % 100 == 0)
+            std::printf("cycle %d rss_kib %ld heap_bytes %ld\n", c, bench::rssKiB(), bench::heapBytes());
     }
     figure("soak_cycles", cycles);
     figure("soak_rss_after_first_kib", rss1);
@@ -208,7 +209,8 @@ int main(int argc, char** argv) {
     keepSettingsForThisRunOnly();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (qEnvironmentVariableIsSet("BENCH_PIXMAP_LIMIT")) QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BENCH_PIXMAP_LIMIT"));
+    if (qEnvironmentVariableIsSet("BENCH_PIXMAP_LIMIT"))
+        QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BENCH_PIXMAP_LIMIT"));
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup") return startupMode();
     if (mode == "measure") return measureMode();

@@ -8,11 +8,11 @@
 //   calcora_floor soak N <form:controls:w:h>...
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -246,7 +246,8 @@ int soakMode(int cycles, const std::vector<ChildShape>& shapes) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (qEnvironmentVariableIsSet("BENCH_PIXMAP_LIMIT")) QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BENCH_PIXMAP_LIMIT"));
+    if (qEnvironmentVariableIsSet("BENCH_PIXMAP_LIMIT"))
+        QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BENCH_PIXMAP_LIMIT"));
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup") return startupMode(argc > 2 ? std::atoi(argv[2]) : 4);
     if (mode == "measure") return measureMode(shapesFrom(argc, argv, 2));

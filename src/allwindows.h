@@ -8,4 +8,4 @@ namespace calcora {
 class Session;
 
 void registerAllWindows(Session& session);
-}
+}  // namespace calcora

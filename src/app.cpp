@@ -11,11 +11,11 @@
 #include <string>
 
 #include "allwindows.h"
+#include "shell/forms/icon.h"
 #include "shell/system/desktopzoom.h"
 #include "shell/system/endsignals.h"
-#include "shell/windows/frame.h"
-#include "shell/forms/icon.h"
 #include "shell/system/nosettings.h"
+#include "shell/windows/frame.h"
 #include "shell/windows/session.h"
 #include "start/splash.h"
 
@@ -83,9 +83,10 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     if (const std::optional<int> code = answerArguments(argc, argv)) return *code;
     if (!hasDisplay()) {
-        std::fputs("calcora: there is no display to show Calcora on; start it from the menu or a terminal of a "
-                   "desktop session.\n",
-                   stderr);
+        std::fputs(
+            "calcora: there is no display to show Calcora on; start it from the menu or a terminal of a "
+            "desktop session.\n",
+            stderr);
         return 1;
     }
     calcora::catchEndSignals();
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Calcora");
     QGuiApplication::setDesktopFileName("org.calcora.Calcora");  // the installed desktop entry's id
-    QApplication::setQuitOnLastWindowClosed(false);  // the frame and Exit end the program
+    QApplication::setQuitOnLastWindowClosed(false);              // the frame and Exit end the program
     calcora::quitOnEndSignals();
     calcora::Session session;
     session.setZoom(calcora::desktopZoom());  // the forms follow the desktop's font size

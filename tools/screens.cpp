@@ -32,11 +32,11 @@
 
 #include "allwindows.h"
 #include "shell/output/dialogs.h"
-#include "shell/windows/frame.h"
 #include "shell/system/desktopzoom.h"
+#include "shell/windows/frame.h"
+#include "shell/windows/session.h"
 #include "start/splash.h"
 #include "support/palettes.h"
-#include "shell/windows/session.h"
 
 namespace {
 
@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     for (int i = 2; i < args.size(); ++i) {
         const QStringList steps = args[i].split('+');
-        picture(session, answering, folder + "/" + QString(args[i]).replace('+', '_').replace(':', '-') + ".png", steps);
+        picture(session, answering, folder + "/" + QString(args[i]).replace('+', '_').replace(':', '-') + ".png",
+                steps);
     }
     return 0;
 }

@@ -34,8 +34,8 @@ std::vector<std::string> blackLabels() {
     using C = TwoDThreeDControls;
     std::vector<UnitRow> rows(linearRows().begin(), linearRows().end());
     rows.insert(rows.end(), std::begin(kCubic), std::end(kCubic));
-    std::vector<std::string> out =
-        sectionLabels(rows, {kEnglishHeading, kMetricHeading, kCubicEnglishHeading, kCubicMetricHeading});
+    std::vector<std::string> out = sectionLabels(
+        rows, {kEnglishHeading, kMetricHeading, kCubicEnglishHeading, kCubicMetricHeading});
     out.push_back(C::squareTitle.str());
     out.push_back(C::cubicTitle.str());
     sortByNumber(out);
@@ -69,16 +69,28 @@ void registerTwoDThreeD(Session& session) {
                 // The square boxes have no left edge: they start at the window's left border.
                 {.title = control(C::squareTitle, "Square:", 120, 0, 1215, 255),
                  .enter = {C::enterValue, C::squareDialog, 120, 360},
-                 .sections = {{kEnglishHeading, square.first(10), 960, {0, 720, 3480, 3480, 240, 1080},
+                 .sections = {{kEnglishHeading,
+                               square.first(10),
+                               960,
+                               {0, 720, 3480, 3480, 240, 1080},
                                {"", "Line2", "Line3", "Line4", "Line5"}},
-                              {kMetricHeading, square.subspan(10), 3960, {0, 3840, 3480, 5760, 240, 1080},
+                              {kMetricHeading,
+                               square.subspan(10),
+                               3960,
+                               {0, 3840, 3480, 5760, 240, 1080},
                                {"", "Line7", "Line8", "Line9", "Line10"}}},
                  .measure = "Square"},
                 {.title = control(C::cubicTitle, "Cubic:", 3960, 0, 1215, 255),
                  .enter = {C::enterCubic, C::cubicDialog, 3960, 360},
-                 .sections = {{kCubicEnglishHeading, cubic.first(10), 960, {3840, 720, 7320, 3480, 4080, 4920},
+                 .sections = {{kCubicEnglishHeading,
+                               cubic.first(10),
+                               960,
+                               {3840, 720, 7320, 3480, 4080, 4920},
                                {"Line11", "Line12", "Line13", "Line14", "Line15"}},
-                              {kCubicMetricHeading, cubic.subspan(10), 3960, {3840, 3840, 7320, 5760, 4080, 4920},
+                              {kCubicMetricHeading,
+                               cubic.subspan(10),
+                               3960,
+                               {3840, 3840, 7320, 5760, 4080, 4920},
                                {"Line16", "Line17", "Line18", "Line19", "Line20"}}},
                  .measure = "Cubic"},
             },

@@ -77,8 +77,8 @@ FormDef tableWindowForm(const TableWindowDef& def) {
     for (const TablePart& part : def.parts) {
         if (!part.title.name.empty()) form.controls.push_back(part.title);
         const EntryButton& b = part.enter;
-        form.controls.push_back(control(b.name, "Enter Value....", b.left, b.top, 1215, 255, Flag::None,
-                                        b.font ? *b.font : FontDef{}));
+        form.controls.push_back(
+            control(b.name, "Enter Value....", b.left, b.top, 1215, 255, Flag::None, b.font ? *b.font : FontDef{}));
         if (!part.measure.empty()) form.captions.push_back({b.name.str(), part.title.name});
         for (const UnitSection& s : part.sections) {
             addUnitRows(form.controls, s);
@@ -159,9 +159,15 @@ ExportLine exportHeading(std::string_view word) { return {exportWord("     "), e
 std::vector<UnitSection> englishAndMetric(std::span<const UnitRow> rows, size_t english, int right,
                                           SectionPlace englishPlace, SectionPlace metricPlace) {
     const auto frame = [right](SectionPlace p) { return FrameBox{0, p.frameTop, right, p.frameBottom, 240, 1080}; };
-    return {{kEnglishHeading, rows.first(english), englishPlace.rowsTop, frame(englishPlace),
+    return {{kEnglishHeading,
+             rows.first(english),
+             englishPlace.rowsTop,
+             frame(englishPlace),
              {"Line1", "Line2", "Line3", "Line4", "Line5"}},
-            {kMetricHeading, rows.subspan(english), metricPlace.rowsTop, frame(metricPlace),
+            {kMetricHeading,
+             rows.subspan(english),
+             metricPlace.rowsTop,
+             frame(metricPlace),
              {"Line6", "Line7", "Line8", "Line9", "Line10"}}};
 }
 
@@ -195,20 +201,20 @@ bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table) {
     return true;
 }
 
-void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
-                         const EntryTarget& target) {
+void registerEntryDialog(Session& session, std::string_view name, std::string_view caption,
+                         const EntryDialogLayout& layout, const EntryTarget& target) {
     // A programming error, found at start-up: it ends the program, as an unknown control name does.
     if (!rowsMatchUnits(target.rows, target.table()))
         qFatal("%.*s: its rows do not name the units of its chain", static_cast<int>(name.size()), name.data());
-    session.registerWindow(entryDialogForm(name, caption, layout), [target](Session& session,
-                                                                            std::shared_ptr<const FormDef> table) {
-        auto* w = new ChildWindow(session, std::move(table));
-        FormView<EntryDialogControls>(*w).onClick(EntryDialogControls::ok, [w, target] {
-            fillTable(*w, target);
-            w->closeWindow();
-        });
-        return w;
-    });
+    session.registerWindow(entryDialogForm(name, caption, layout),
+                           [target](Session& session, std::shared_ptr<const FormDef> table) {
+                               auto* w = new ChildWindow(session, std::move(table));
+                               FormView<EntryDialogControls>(*w).onClick(EntryDialogControls::ok, [w, target] {
+                                   fillTable(*w, target);
+                                   w->closeWindow();
+                               });
+                               return w;
+                           });
 }
 
 }  // namespace calcora

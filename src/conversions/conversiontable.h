@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "conversions/core/unitchain.h"
-#include "shell/windows/childwindow.h"
 #include "shell/core/formtable.h"
 #include "shell/core/frames.h"
 #include "shell/core/handles.h"
+#include "shell/windows/childwindow.h"
 
 namespace calcora {
 
@@ -43,8 +43,8 @@ struct SectionControls : Controls<SectionControls> {
 // One unit of a table: its row in the table window and its option in the dialog. The
 // option's caption, a trailing colon aside, is the name of the unit in the table's chain.
 struct UnitRow {
-    TableWindowControls::Label unitLabel;  // the unit label
-    std::string_view caption;              // and its fixed caption
+    TableWindowControls::Label unitLabel;   // the unit label
+    std::string_view caption;               // and its fixed caption
     TableWindowControls::Label valueLabel;  // the unit value label the dialog writes
     EntryDialogControls::Option option;     // the dialog's option button
     std::string_view optionCaption;
@@ -149,8 +149,8 @@ void registerTableWindow(Session& session, const TableWindowDef& def);
 // Registers the value-entry dialog: OK converts into its table window and closes. A
 // dialog whose rows do not name the units of its chain, one by one, ends the program
 // with its name.
-void registerEntryDialog(Session& session, std::string_view name, std::string_view caption, const EntryDialogLayout& layout,
-                         const EntryTarget& target);
+void registerEntryDialog(Session& session, std::string_view name, std::string_view caption,
+                         const EntryDialogLayout& layout, const EntryTarget& target);
 
 // Whether the rows name the chain's units one by one, as many as it has.
 bool rowsMatchUnits(std::span<const UnitRow> rows, const UnitTable& table);

@@ -8,4 +8,4 @@ namespace calcora {
 class Session;
 
 void registerConversionsWindows(Session& session);
-}
+}  // namespace calcora

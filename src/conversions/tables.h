@@ -20,17 +20,17 @@ namespace calcora {
 class Session;
 
 // One registration per window file, under its form name.
-void registerLinearMeasure(Session& session);       // "Linear"
-void registerLinearEntryDialog(Session& session);   // "Linear1"
-void registerWeight(Session& session);              // "Weight"
-void registerWeightEntryDialog(Session& session);   // "Weight1"
-void registerTwoDThreeD(Session& session);          // "different"
-void registerSquareEntryDialog(Session& session);   // "different1"
-void registerCubicEntryDialog(Session& session);    // "different2"
-void registerLiquidVolume(Session& session);        // "Liquid"
-void registerLiquidEntryDialog(Session& session);   // "Liquid1"
-void registerTime(Session& session);                // "Tim"
-void registerTimeEntryDialog(Session& session);     // "Tim1"
+void registerLinearMeasure(Session& session);      // "Linear"
+void registerLinearEntryDialog(Session& session);  // "Linear1"
+void registerWeight(Session& session);             // "Weight"
+void registerWeightEntryDialog(Session& session);  // "Weight1"
+void registerTwoDThreeD(Session& session);         // "different"
+void registerSquareEntryDialog(Session& session);  // "different1"
+void registerCubicEntryDialog(Session& session);   // "different2"
+void registerLiquidVolume(Session& session);       // "Liquid"
+void registerLiquidEntryDialog(Session& session);  // "Liquid1"
+void registerTime(Session& session);               // "Tim"
+void registerTimeEntryDialog(Session& session);    // "Tim1"
 
 // Each table window beside the pattern's controls (its rows declare their unit labels, their
 // value labels and their dialog's options): its form and the value-entry dialog(s) it opens.
@@ -77,7 +77,7 @@ enum class TimeUnit { Millenium, Century, Decade, Year, Month, Week, Day, Hour, 
 // Rows shared between a table window's file and its dialog's file, in table order.
 std::span<const UnitRow> linearRows();  // also the square half of 2-D/3-D Measure
 std::span<const UnitRow> weightRows();
-std::span<const UnitRow> cubicRows();   // the cubic half of 2-D/3-D Measure
+std::span<const UnitRow> cubicRows();  // the cubic half of 2-D/3-D Measure
 std::span<const UnitRow> liquidRows();
 std::span<const UnitRow> timeRows();
 const UnitRow& timeRow(TimeUnit unit);

@@ -8,8 +8,8 @@
 #include "shell/access/announcer.h"
 #include "shell/core/frames.h"
 #include "shell/core/numbers.h"
-#include "shell/output/dialogs.h"
 #include "shell/forms/formview.h"
+#include "shell/output/dialogs.h"
 #include "shell/windows/session.h"
 
 namespace calcora {
@@ -79,7 +79,8 @@ ChildWindow* makeTemp(Session& session, std::shared_ptr<const FormDef> table) {
     for (const PairButton& b : kPairButtons) {
         const PairConversion& pair = pairConversion(b.pair);
         view.onClick(b.button, [w, view, &pair] {
-            const QString typed = w->session().dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption), QString());
+            const QString typed = w->session().dialogs().inputBox(w, toQString(pair.prompt), toQString(pair.caption),
+                                                                  QString());
             const double x = readNumber(typed.toStdString());
             view.setCaption(C::answer, pairSentence(pair, x));
             announce(*w, spokenValue(*w, C::answer));

@@ -3,7 +3,6 @@
 // The Numeric Converter "Util": seven functions of the typed number, recomputed on every keystroke.
 #include "conversions/util.h"
 
-
 #include "conversions/core/numeric.h"
 #include "shell/access/announcer.h"
 #include "shell/core/numbers.h"

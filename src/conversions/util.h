@@ -8,4 +8,4 @@ namespace calcora {
 class Session;
 
 void registerNumericConverter(Session& session);  // "Util"
-}
+}  // namespace calcora

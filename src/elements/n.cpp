@@ -8,9 +8,9 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QShortcut>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -52,9 +52,9 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()), session_(session)
     // colours too, so that the button and its focus ring read on white as they do on a light desktop.
     if (p.color(QPalette::Window).lightness() < 128) {
         const QPalette light = style()->standardPalette();
-        for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
-                                         QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight,
-                                         QPalette::HighlightedText})
+        for (QPalette::ColorRole role :
+             {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+              QPalette::Dark, QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText})
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 p.setColor(group, role, light.color(group, role));
     }
@@ -76,8 +76,10 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()), session_(session)
     view.onClick(C::close, [&session] { resetCard(session); });
     // The zoom's keys work on the card too; it has no menu to show them.
     const std::pair<QKeySequence, void (Session::*)()> zoomKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &Session::zoomOut}, {QKeySequence(Qt::CTRL | Qt::Key_0), &Session::zoomReset}};
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &Session::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Session::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &Session::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &Session::zoomReset}};
     for (const auto& [keys, change] : zoomKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [&session, change] { (session.*change)(); });
 }
@@ -181,7 +183,8 @@ bool ElementCard::eventFilter(QObject* watched, QEvent* event) {
         const auto to = [](int value, int nearEdge, int farEdge, int room) {
             return std::min(std::max(value, farEdge - room + 1), nearEdge);
         };
-        if (across_->isVisible()) across_->setValue(to(across_->value(), at.left() - ring, at.right() + ring, view.width()));
+        if (across_->isVisible())
+            across_->setValue(to(across_->value(), at.left() - ring, at.right() + ring, view.width()));
         if (down_->isVisible()) down_->setValue(to(down_->value(), at.top() - ring, at.bottom() + ring, view.height()));
     }
     return Form::eventFilter(watched, event);
@@ -203,8 +206,7 @@ bool ElementCard::event(QEvent* event) {
         // Closed from its title bar: unloaded.
         if (event->isAccepted() && session_.card() == this) session_.unloadCard();
         break;
-    default:
-        break;
+    default: break;
     }
     return handled;
 }
@@ -232,7 +234,8 @@ void ElementCard::describe() { setAccessibleDescription(lastPrinted().join('\n')
 // A card made smaller loses the lines below its new edge, as a surface printed on would.
 void ElementCard::keepWhatShows() {
     if (zooming_) return;  // the lines and the card grow or shrink together
-    const auto gone = std::remove_if(printed_.begin(), printed_.end(), [this](const Printed& p) { return !shows(p.line); });
+    const auto gone = std::remove_if(printed_.begin(), printed_.end(),
+                                     [this](const Printed& p) { return !shows(p.line); });
     if (gone == printed_.end()) return;
     printed_.erase(gone, printed_.end());
 }

@@ -22,4 +22,4 @@ struct PeriodicTableControls : Controls<PeriodicTableControls> {
 };
 
 void registerPeriodicTable(Session& session);
-}
+}  // namespace calcora

@@ -8,4 +8,4 @@ namespace calcora {
 class Session;
 
 void registerElementsWindows(Session& session);
-}
+}  // namespace calcora

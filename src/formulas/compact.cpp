@@ -79,7 +79,7 @@ std::vector<ControlDef> compactControls(const CompactWindowDef& def, int rows, i
 
 std::vector<LineDef> compactLines(const CompactWindowDef& def, int frameBottom, int shift) {
     return Outlines()
-        .frame(120, 120, 3720, frameBottom, 600, 1560)                              // Formulas: Line1 to Line5
+        .frame(120, 120, 3720, frameBottom, 600, 1560)                                // Formulas: Line1 to Line5
         .frame(120, 1800 + shift, 3720, def.layout.answerBottom + shift, 600, 1440);  // Answer: Line6 to Line10
 }
 

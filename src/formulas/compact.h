@@ -53,8 +53,8 @@ struct CompactColumns {
 };
 
 struct CompactLayout {
-    int answerBottom = 3240;         // bottom edge of the "Answer" frame, with up to three button rows
-    int row3NameWidth = 735;         // width of row 3's name label
+    int answerBottom = 3240;       // bottom edge of the "Answer" frame, with up to three button rows
+    int row3NameWidth = 735;       // width of row 3's name label
     Flag closeFlags = Flag::None;  // Flag::CancelButton where Esc closes the window
 };
 

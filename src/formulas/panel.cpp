@@ -18,7 +18,8 @@ void runFormula(ChildWindow& form, const PanelDef& panel, const FormulaRecord& r
 
     Inputs values;
     for (const FormulaInput& input : record.inputs) {
-        const QString answer = form.session().dialogs().inputBox(&form, toQString(input.prompt), toQString(input.title), QString());
+        const QString answer = form.session().dialogs().inputBox(&form, toQString(input.prompt), toQString(input.title),
+                                                                 QString());
         values.push_back(readNumber(answer.toStdString()));
     }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "formulas/core/formula.h"
-#include "shell/windows/childwindow.h"
 #include "shell/core/handles.h"
+#include "shell/windows/childwindow.h"
 
 namespace calcora {
 

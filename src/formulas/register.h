@@ -14,13 +14,13 @@ class Session;
 void registerFormulasWindows(Session& session);
 
 // One registration per window file, under its form name.
-void registerArea(Session& session);                 // "Area"
-void registerPerimeter(Session& session);            // "Perimeter"
-void registerVolume(Session& session);               // "Volume"
-void registerPrice(Session& session);                // "Price"
-void registerCircleAngles(Session& session);         // "Circl"
-void registerScientific(Session& session);           // "SciForm"
-void registerSineCosineTangent(Session& session);    // "Sine"
+void registerArea(Session& session);               // "Area"
+void registerPerimeter(Session& session);          // "Perimeter"
+void registerVolume(Session& session);             // "Volume"
+void registerPrice(Session& session);              // "Price"
+void registerCircleAngles(Session& session);       // "Circl"
+void registerScientific(Session& session);         // "SciForm"
+void registerSineCosineTangent(Session& session);  // "Sine"
 
 // Each window's formula buttons and the formulas they run.
 std::vector<FormulaButton> areaButtons();

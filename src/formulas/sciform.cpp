@@ -68,9 +68,9 @@ FormDef scientificForm() {
         .lines = Outlines()
                      .frame(120, 120, 4320, 3600, 600, 1440)    // Formulas: Line1 to Line5
                      .frame(120, 3840, 4320, 5400, 600, 1440),  // Answer: Line6 to Line10
-        .tabOrder = names(C::heatEnergy, C::latentHeatLiquidGas, C::latentHeatSolidLiquid, C::rateOfChange,
-                          C::gradient, C::ellipseEccentricity, C::percentDeviation, C::potentialEnergy,
-                          C::kineticEnergy, C::force, C::acceleration, C::velocity, C::close),
+        .tabOrder = names(C::heatEnergy, C::latentHeatLiquidGas, C::latentHeatSolidLiquid, C::rateOfChange, C::gradient,
+                          C::ellipseEccentricity, C::percentDeviation, C::potentialEnergy, C::kineticEnergy, C::force,
+                          C::acceleration, C::velocity, C::close),
         .focus = C::heatEnergy.str(),
         .closeControl = C::close.str(),
         .print = PrintStyle::Line,

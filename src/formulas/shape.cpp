@@ -80,10 +80,14 @@ std::vector<ExportLine> fourRowPanelExport(bool besideRows) {
 
 std::vector<FormulaButton> shapeButtons(FormulaRecords records) {
     using enum ShapeFormula;
-    return {runs(S::circle, records, Circle),       runs(S::square, records, Square),
-            runs(S::isosceles, records, Isosceles), runs(S::scalene, records, Scalene),
-            runs(S::equilateral, records, Equilateral), runs(S::trapezoid, records, Trapezoid),
-            runs(S::parallelogram, records, Parallelogram), runs(S::rhombus, records, Rhombus),
+    return {runs(S::circle, records, Circle),
+            runs(S::square, records, Square),
+            runs(S::isosceles, records, Isosceles),
+            runs(S::scalene, records, Scalene),
+            runs(S::equilateral, records, Equilateral),
+            runs(S::trapezoid, records, Trapezoid),
+            runs(S::parallelogram, records, Parallelogram),
+            runs(S::rhombus, records, Rhombus),
             runs(S::rectangle, records, Rectangle)};
 }
 

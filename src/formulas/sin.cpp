@@ -32,8 +32,7 @@ CompactWindowDef sineWindow() {
                 compactButton(S::secant, "Secant", Secant),
                 compactButton(S::cotangent, "CoTangent", Cotangent),
             },
-        .tabOrder = names(CompactControls::close, S::cotangent, S::secant, S::cosecant, S::tangent, S::cosine,
-                          S::sine),
+        .tabOrder = names(CompactControls::close, S::cotangent, S::secant, S::cosecant, S::tangent, S::cosine, S::sine),
         .records = sineFormulas,
     };
 }

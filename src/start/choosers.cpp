@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "shell/core/handles.h"
-#include "start/register.h"
 #include "shell/windows/session.h"
+#include "start/register.h"
 
 namespace calcora {
 namespace {
@@ -171,8 +171,7 @@ protected:
                 choose();
             }
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -214,7 +213,8 @@ WindowFactory chooser(std::vector<Choice> choices) {
 
 void registerChoosers(Session& session) {
     for (const ChooserDef* def : {&kConversions, &kFormulas})
-        session.registerWindow(std::string(def->name), [def] { return chooserForm(*def); }, chooser(def->choices));
+        session.registerWindow(
+            std::string(def->name), [def] { return chooserForm(*def); }, chooser(def->choices));
 }
 
 }  // namespace calcora

@@ -10,8 +10,25 @@
 namespace calcora {
 namespace {
 
-enum Row { League, Knot, Mile, Furlong, Rod, Fathom, Yard, Foot, Hand, Inch,
-           Kilometer, Hectometer, Dekameter, Meter, Decimeter, Centimeter, Millimeter };
+enum Row {
+    League,
+    Knot,
+    Mile,
+    Furlong,
+    Rod,
+    Fathom,
+    Yard,
+    Foot,
+    Hand,
+    Inch,
+    Kilometer,
+    Hectometer,
+    Dekameter,
+    Meter,
+    Decimeter,
+    Centimeter,
+    Millimeter
+};
 
 struct Example {
     const UnitTable& (*table)();
@@ -57,8 +74,8 @@ const Example kExamples[] = {
 TEST(SquareAndCubicMeasure, WorkedExamplesAreExactDoubles) {
     for (const Example& e : kExamples) {
         const auto rows = convert(e.table(), e.source, 1);
-        EXPECT_EQ(rows[e.row], e.expected) << (e.table == squareMeasure ? "square" : "cubic") << " source "
-                                           << e.source << " row " << e.row;
+        EXPECT_EQ(rows[e.row], e.expected)
+            << (e.table == squareMeasure ? "square" : "cubic") << " source " << e.source << " row " << e.row;
     }
 }
 
@@ -77,19 +94,23 @@ TEST(SquareAndCubicMeasure, SquareLinkDependsOnTheSource) {
 constexpr double kA = 2.58998812831146, kB = 2.589988128311462, kC = 4.16818186883365;
 
 const testing::LinearFamily kSquare{
-    {9, 1.3225, 64, 1600, 7.5625, 4, 9, 9, 16}, 100, 2,
+    {9, 1.3225, 64, 1600, 7.5625, 4, 9, 9, 16},
+    100,
+    2,
     {kA, kB, kB, kB, kB, kB, kA, kA, kA, kA},
     {kB, kA, kA, kA, kA, kA, kA},
 };
 const testing::LinearFamily kCubic{
-    {27, 1.520875, 512, 64000, 20.796875, 8, 27, 27, 64}, 1000, 3,
+    {27, 1.520875, 512, 64000, 20.796875, 8, 27, 27, 64},
+    1000,
+    3,
     {kC, kC, kC, kC, kC, kC, kC, kC, kC, kC},
     {kC, kC, kC, kC, kC, kC, kC},
 };
 
 TEST(SquareAndCubicMeasure, EverySourceUnitFollowsTheRules) {
     const std::pair<const UnitTable*, const testing::LinearFamily*> halves[] = {{&squareMeasure(), &kSquare},
-                                                                               {&cubicMeasure(), &kCubic}};
+                                                                                {&cubicMeasure(), &kCubic}};
     for (auto [table, rules] : halves) {
         ASSERT_EQ(table->rows(), Millimeter + 1);
         testing::expectEveryRowAsReference(

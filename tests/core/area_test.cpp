@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "formulas/core/area.h"
 #include "formula_lookup.h"
+#include "formulas/core/area.h"
 
 namespace calcora {
 namespace {

@@ -13,9 +13,9 @@ using calcora::testing::recordFor;
 TEST(CircleFormulas, WorkedExamplesAreExact) {
     const std::vector<calcora::testing::WorkedExample<CircleFormula>> examples{
         {CircleFormula::Secants, {100, 40}, 30, ".5|First Arc - Second Arc|"},  // secants
-        {CircleFormula::Secants, {40, 100}, 30},    // the nearer arc first gives the same angle
-        {CircleFormula::IntersectingChord, {100, 40}, 70},    // intersecting chord
-        {CircleFormula::InscribedAngle, {80}, 40},         // inscribed angle
+        {CircleFormula::Secants, {40, 100}, 30},            // the nearer arc first gives the same angle
+        {CircleFormula::IntersectingChord, {100, 40}, 70},  // intersecting chord
+        {CircleFormula::InscribedAngle, {80}, 40},          // inscribed angle
         {CircleFormula::Secants, {0.3, 0.1}, 0.09999999999999999},
         {CircleFormula::Secants, {0.1, 0.3}, 0.09999999999999999},
         {CircleFormula::Secants, {-20, 50}, 35},

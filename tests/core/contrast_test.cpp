@@ -18,7 +18,7 @@ TEST(Contrast, RatiosOfKnownPairs) {
         {kBlack, kWhite, 21},
         {kWhite, kBlack, 21},
         {kWhite, kWhite, 1},
-        {{118, 118, 118}, kWhite, 4.54},      // the lightest grey that passes 4.5:1 on white
+        {{118, 118, 118}, kWhite, 4.54},  // the lightest grey that passes 4.5:1 on white
         {{119, 119, 119}, kWhite, 4.48},
         {{48, 140, 198}, {239, 239, 239}, 3.21},  // the desktop's blue highlight on its grey window
         {{148, 148, 148}, kWhite, 3.03},
@@ -65,7 +65,10 @@ TEST(Boundary, StandsOutFromBothSidesOnEveryPalette) {
         Rgb own, text;
         std::vector<Rgb> sides;
     } cases[] = {
-        {"light: Fusion's grey border on its window and a white box", {160, 160, 160}, kBlack, {{239, 239, 239}, kWhite}},
+        {"light: Fusion's grey border on its window and a white box",
+         {160, 160, 160},
+         kBlack,
+         {{239, 239, 239}, kWhite}},
         {"dark: a dark border on dark greys", {30, 30, 30}, {239, 240, 241}, {{49, 54, 59}, {35, 38, 41}}},
         {"white on black: a border as black as the window", kBlack, kWhite, {kBlack, kBlack}},
         {"black on white", kWhite, kBlack, {kWhite, kWhite}},

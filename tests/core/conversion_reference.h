@@ -18,8 +18,9 @@ namespace calcora::testing {
 
 // Values to try every source unit with: plain, fractional, negative, tiny, huge.
 inline std::vector<double> sampleValues() {
-    std::vector<double> v = {0, 1, -1, 2, 3, 7, 10, 12, 0.1, 0.3, 2.5, -12.75, 1e-9, 6.02214076e23, 1e150, 1e300,
-                             123456.789, 0.0078125, 1.0 / 3};
+    std::vector<double> v = {0,     1,     -1,         2,         3,      7,    10,
+                             12,    0.1,   0.3,        2.5,       -12.75, 1e-9, 6.02214076e23,
+                             1e150, 1e300, 123456.789, 0.0078125, 1.0 / 3};
     std::uint64_t s = 0x9E3779B97F4A7C15u;
     for (int i = 0; i < 200; ++i) {  // a fixed pseudo-random spread of magnitudes and digits
         s = s * 6364136223846793005u + 1442695040888963407u;

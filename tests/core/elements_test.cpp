@@ -50,10 +50,9 @@ std::set<int> unite(std::set<int> a, const std::set<int>& b) {
 bool isQuestion(const std::string& v) { return v == "?"; }
 bool parenthesised(const std::string& v) { return !v.empty() && v.front() == '('; }
 
-const Field kAllFields[] = {&Element::name,         &Element::symbol,       &Element::atomicWeight,
-                            &Element::atomicNumber, &Element::density,      &Element::meltingPoint,
-                            &Element::boilingPoint, &Element::valence,      &Element::protons,
-                            &Element::neutrons,     &Element::electrons};
+const Field kAllFields[] = {&Element::name,    &Element::symbol,       &Element::atomicWeight, &Element::atomicNumber,
+                            &Element::density, &Element::meltingPoint, &Element::boilingPoint, &Element::valence,
+                            &Element::protons, &Element::neutrons,     &Element::electrons};
 
 // Line `line` (from 0) of the card of element n.
 struct CardLine {
@@ -97,8 +96,8 @@ TEST(ElementData, QuestionMarksStandExactlyWhereValuesAreNotGiven) {
     EXPECT_EQ(numbersWhere(&Element::boilingPoint, isQuestion), range(96, 109));
     EXPECT_EQ(numbersWhere(&Element::valence, isQuestion), range(99, 109));
     // No other value holds a "?", so none is ever followed by " degrees".
-    for (Field f : {&Element::name, &Element::symbol, &Element::atomicWeight, &Element::atomicNumber,
-                    &Element::protons, &Element::neutrons, &Element::electrons})
+    for (Field f : {&Element::name, &Element::symbol, &Element::atomicWeight, &Element::atomicNumber, &Element::protons,
+                    &Element::neutrons, &Element::electrons})
         EXPECT_TRUE(numbersWhere(f, [](const std::string& v) { return v.find('?') != std::string::npos; }).empty());
     for (Field f : {&Element::density, &Element::meltingPoint, &Element::boilingPoint, &Element::valence})
         EXPECT_EQ(numbersWhere(f, [](const std::string& v) { return v.find('?') != std::string::npos; }),
@@ -112,8 +111,8 @@ TEST(ElementData, NobleGasesHaveNoValence) {
 
 TEST(ElementData, ParenthesisedValuesAreTheListedOnes) {
     EXPECT_EQ(numbersWhere(&Element::atomicWeight, parenthesised),
-              numbersOf({"Tc", "Pm", "Po", "At", "Rn", "Fr", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No",
-                         "Lr", "Uns", "Uno", "Une"}));
+              numbersOf({"Tc", "Pm", "Po", "At", "Rn", "Fr", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr",
+                         "Uns", "Uno", "Une"}));
     EXPECT_EQ(numbersWhere(&Element::density, parenthesised), numbersOf({"Tc", "Po", "Ac", "Pa", "Cm", "Bk"}));
     EXPECT_EQ(numbersWhere(&Element::meltingPoint, parenthesised), numbersOf({"Tc", "At", "Rn", "Fr"}));
     EXPECT_EQ(numbersWhere(&Element::boilingPoint, parenthesised), numbersOf({"Re", "Fr", "Np"}));
@@ -149,9 +148,9 @@ TEST(ElementData, ValuesTakeTheirStatedForms) {
             << n;
     }
     EXPECT_EQ(element(33).meltingPoint, "817 degrees at 28 atm");
-    EXPECT_EQ(numbersWhere(&Element::meltingPoint,
-                           [](const std::string& v) { return v.find(" atm") != std::string::npos; }),
-              numbersOf({"He", "As"}));
+    EXPECT_EQ(
+        numbersWhere(&Element::meltingPoint, [](const std::string& v) { return v.find(" atm") != std::string::npos; }),
+        numbersOf({"He", "As"}));
     EXPECT_EQ(element(33).boilingPoint, "617 degrees subl.");
 }
 
@@ -177,8 +176,8 @@ TEST(ElementData, ExactlyFourValuesEndInABlankAndNoneBeginsWithOne) {
 
 TEST(ElementData, NamesKeepTheirStoredSpellings) {
     const std::pair<int, std::string_view> names[] = {
-        {13, "Aluminum"},      {55, "Cesium"},        {104, "Unnilquadium"}, {105, "Unnilpentium"},
-        {106, "Unnilhexium"},  {107, "Unnilseptium"}, {108, "Unniloctium"},  {109, "Unnilennium"},
+        {13, "Aluminum"},     {55, "Cesium"},        {104, "Unnilquadium"}, {105, "Unnilpentium"},
+        {106, "Unnilhexium"}, {107, "Unnilseptium"}, {108, "Unniloctium"},  {109, "Unnilennium"},
     };
     for (auto [n, name] : names) EXPECT_EQ(element(n).name, name) << n;
 }

@@ -10,8 +10,25 @@
 namespace calcora {
 namespace {
 
-enum Row { League, Knot, Mile, Furlong, Rod, Fathom, Yard, Foot, Hand, Inch,
-           Kilometer, Hectometer, Dekameter, Meter, Decimeter, Centimeter, Millimeter };
+enum Row {
+    League,
+    Knot,
+    Mile,
+    Furlong,
+    Rod,
+    Fathom,
+    Yard,
+    Foot,
+    Hand,
+    Inch,
+    Kilometer,
+    Hectometer,
+    Dekameter,
+    Meter,
+    Decimeter,
+    Centimeter,
+    Millimeter
+};
 
 struct Example {
     Row source;
@@ -71,8 +88,8 @@ const testing::LinearFamily kLinear{
 
 TEST(LinearMeasure, EverySourceUnitFollowsTheRules) {
     ASSERT_EQ(linearMeasure().rows(), Millimeter + 1);
-    testing::expectEveryRowAsReference(linearMeasure(),
-                                       [](int source, double v) { return testing::linearFamilyRows(kLinear, source, v); });
+    testing::expectEveryRowAsReference(
+        linearMeasure(), [](int source, double v) { return testing::linearFamilyRows(kLinear, source, v); });
 }
 
 }  // namespace

@@ -10,8 +10,21 @@
 namespace calcora {
 namespace {
 
-enum Row { Gallon, HalfGallon, Quart, Pint, Cup, FluidOunce,
-           KiloLiter, HectoLiter, DekaLiter, Liter, DeciLiter, CentiLiter, Mililiter };
+enum Row {
+    Gallon,
+    HalfGallon,
+    Quart,
+    Pint,
+    Cup,
+    FluidOunce,
+    KiloLiter,
+    HectoLiter,
+    DekaLiter,
+    Liter,
+    DeciLiter,
+    CentiLiter,
+    Mililiter
+};
 
 struct Example {
     Row source;

@@ -73,8 +73,17 @@ TEST(NumericConverter, ComputesTrigonometryUpToTheBound) {
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-    const double cases[][2] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                               {2.4999999999999996, 2}, {2.5000000000000004, 3}, {-3.5, -4}, {7, 7}};
+    const double cases[][2] = {{0.5, 0},
+                               {1.5, 2},
+                               {2.5, 2},
+                               {3.5, 4},
+                               {-0.5, 0},
+                               {-1.5, -2},
+                               {-2.5, -2},
+                               {2.4999999999999996, 2},
+                               {2.5000000000000004, 3},
+                               {-3.5, -4},
+                               {7, 7}};
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c[0]), c[1]) << c[0];
 }
 

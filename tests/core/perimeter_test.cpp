@@ -3,8 +3,8 @@
 // The perimeter formulas computed from their records, as exact doubles.
 #include <gtest/gtest.h>
 
-#include "formulas/core/perimete.h"
 #include "formula_lookup.h"
+#include "formulas/core/perimete.h"
 
 namespace calcora {
 namespace {

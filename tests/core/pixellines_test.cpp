@@ -9,9 +9,17 @@ namespace calcora {
 namespace {
 
 const DeviceGrid kGrids[] = {
-    {1, 0, 0}, {1.25, 0, 0}, {1.5, 0, 0}, {1.75, 0, 0}, {2, 0, 0}, {2.5, 0, 0}, {3, 0, 0},
+    {1, 0, 0},
+    {1.25, 0, 0},
+    {1.5, 0, 0},
+    {1.75, 0, 0},
+    {2, 0, 0},
+    {2.5, 0, 0},
+    {3, 0, 0},
     // A window drawn at a device offset that is not a whole pixel (an image print, a part of a window).
-    {1.5, 0.5, 7.5}, {1.25, 3.3, 0.7}, {2, 1, 1},
+    {1.5, 0.5, 7.5},
+    {1.25, 3.3, 0.7},
+    {2, 1, 1},
 };
 
 // The rectangle at pixels 16 to 113 by 160 to 201 (the Area window's rectangle) at every scale.
@@ -20,7 +28,8 @@ TEST(PixelLines, ABoxsFourEdgesAreEquallyWideAndMeetAtItsCorners) {
     for (const DeviceGrid& g : kGrids) {
         SCOPED_TRACE(testing::Message() << "scale " << g.scale << " at " << g.dx << "," << g.dy);
         const DeviceStroke t = deviceStroke(left, top, right, top, g), r = deviceStroke(right, top, right, bottom, g),
-                           b = deviceStroke(right, bottom, left, bottom, g), l = deviceStroke(left, bottom, left, top, g);
+                           b = deviceStroke(right, bottom, left, bottom, g),
+                           l = deviceStroke(left, bottom, left, top, g);
         for (const DeviceStroke& s : {t, r, b, l}) {
             EXPECT_TRUE(s.straight);
             EXPECT_EQ(s.x1, static_cast<int>(s.x1));  // whole device pixels

@@ -12,14 +12,14 @@ using calcora::testing::recordFor;
 
 TEST(PriceFormulas, WorkedExamplesAreExact) {
     const std::vector<calcora::testing::WorkedExample<PriceFormula>> examples{
-        {PriceFormula::Commission, {2000, 5}, 100},      // commission
-        {PriceFormula::Markup, {80, 25}, 20},        // markup
-        {PriceFormula::UnitPricing, {4, 10}, 2.5},        // unit pricing: amount first, price second
-        {PriceFormula::Interest, {1000, 5, 2}, 100},   // interest: the time in years, not divided by 100
-        {PriceFormula::Tax, {20, 8}, 1.6},        // tax: the rate a percentage, divided by 100
-        {PriceFormula::Discount, {50, 10}, 5},         // discount
+        {PriceFormula::Commission, {2000, 5}, 100},   // commission
+        {PriceFormula::Markup, {80, 25}, 20},         // markup
+        {PriceFormula::UnitPricing, {4, 10}, 2.5},    // unit pricing: amount first, price second
+        {PriceFormula::Interest, {1000, 5, 2}, 100},  // interest: the time in years, not divided by 100
+        {PriceFormula::Tax, {20, 8}, 1.6},            // tax: the rate a percentage, divided by 100
+        {PriceFormula::Discount, {50, 10}, 5},        // discount
         {PriceFormula::Interest, {1000, 5, 50}, 2500},
-        {PriceFormula::Interest, {1000, 5, 0.5}, 25},  // half a year
+        {PriceFormula::Interest, {1000, 5, 0.5}, 25},    // half a year
         {PriceFormula::Tax, {0.1, 3}, (0.1 * 3) / 100},  // the product first, then the division
     };
     expectWorkedExamples(priceFormulas(), examples);

@@ -114,7 +114,8 @@ const Accepted kAccepted[] = {
      "4 is phosphorus in hypophosphoric acid and P2O4; the reference lists 5, 3 and -3"},
     {"Kr oxidation states", Why::Convention,
      "None, as school tables count the noble gases; the reference lists 2 (krypton difluoride)"},
-    {"Te oxidation states", Why::ReferenceGap, "-2 is tellurium in the tellurides (H2Te); the reference lists 6, 4 and 2"},
+    {"Te oxidation states", Why::ReferenceGap,
+     "-2 is tellurium in the tellurides (H2Te); the reference lists 6, 4 and 2"},
     {"Xe oxidation states", Why::Convention,
      "None, as school tables count the noble gases; the reference lists 7 for xenon's fluorides and oxides"},
     {"Re oxidation states", Why::ReferenceGap,
@@ -248,8 +249,13 @@ const std::map<int, BodrElement>& bodr() {
             std::map<std::string, std::string> p = properties(content);
             const int z = std::atoi(p["atomicNumber"].c_str());
             if (z < 1 || z > kElementCount) continue;
-            out[z] = {p["name"], p["symbol"], p["periodTableBlock"], toDouble(p["mass"]), toDouble(p["meltingpoint"]),
-                      toDouble(p["boilingpoint"]), std::atoi(p["group"].c_str())};
+            out[z] = {p["name"],
+                      p["symbol"],
+                      p["periodTableBlock"],
+                      toDouble(p["mass"]),
+                      toDouble(p["meltingpoint"]),
+                      toDouble(p["boilingpoint"]),
+                      std::atoi(p["group"].c_str())};
         }
         std::map<int, double> mostAbundance;
         for (const auto& [tag, content] : blocks(isotopes, "isotope")) {
@@ -299,8 +305,8 @@ const char* kUnits = "/usr/bin/units";
 
 // GNU units' answers to the queries (what you have, what you want), from one run of the program.
 struct UnitsRun {
-    bool missing = false;      // the program is not there
-    std::string error;         // what went wrong, if it answered wrongly
+    bool missing = false;  // the program is not there
+    std::string error;     // what went wrong, if it answered wrongly
     std::vector<double> answers;
 };
 
@@ -310,14 +316,14 @@ UnitsRun gnuUnits(const std::vector<std::pair<std::string, std::string>>& querie
         run.missing = true;
         return run;
     }
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / ("calcora-units-" + std::to_string(::getpid()) + ".txt");
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("calcora-units-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(input);
         for (const auto& [have, want] : queries) out << have << '\n' << want << '\n';
     }
-    const std::vector<std::string> lines =
-        outputLines(std::string("LC_ALL=C ") + kUnits + " --terse --digits 15 < '" + input.string() + "' 2>&1");
+    const std::vector<std::string> lines = outputLines(std::string("LC_ALL=C ") + kUnits + " --terse --digits 15 < '" +
+                                                       input.string() + "' 2>&1");
     std::filesystem::remove(input);
     if (lines.size() != queries.size()) {
         run.error = std::to_string(lines.size()) + " answers to " + std::to_string(queries.size()) + " queries";
@@ -429,8 +435,8 @@ TEST(CrossCheck, ElementRecordsAgreeWithBodr) {
     }
     EXPECT_GT(temperatures, 150);
     found.expectNoneUnlisted([](std::string_view what) {
-        for (const char* field : {" name", " symbol", " atomic weight", " melting point", " boiling point",
-                                  " neutrons", " valence"})
+        for (const char* field :
+             {" name", " symbol", " atomic weight", " melting point", " boiling point", " neutrons", " valence"})
             if (endsWith(what, field)) return true;
         return false;
     });
@@ -561,8 +567,8 @@ struct RefTable {
 std::vector<RefUnit> lengths(const std::string& power) {
     auto u = [&](const std::string& e) { return "(" + e + ")" + power; };
     std::vector<RefUnit> out{{u("league"), u("3 * 1.15 mile")}, {u("nauticalmile"), u("1.15 mile")}};
-    for (const char* e : {"mile", "furlong", "rod", "fathom", "yard", "foot", "hand", "inch", "km", "hm", "dam", "m",
-                          "dm", "cm", "mm"})
+    for (const char* e :
+         {"mile", "furlong", "rod", "fathom", "yard", "foot", "hand", "inch", "km", "hm", "dam", "m", "dm", "cm", "mm"})
         out.push_back({u(e)});
     return out;
 }
@@ -583,8 +589,8 @@ std::vector<RefTable> referenceTables() {
          plain({"gallon", "gallon/2", "quart", "pint", "cup", "floz", "kL", "hL", "daL", "L", "dL", "cL", "mL"})},
         // A month is a twelfth of the mean Gregorian year.
         {"Time", timeSpan,
-         plain({"1000 gregorianyear", "100 gregorianyear", "10 gregorianyear", "gregorianyear",
-                "gregorianyear/12", "week", "day", "hour", "minute", "s"})},
+         plain({"1000 gregorianyear", "100 gregorianyear", "10 gregorianyear", "gregorianyear", "gregorianyear/12",
+                "week", "day", "hour", "minute", "s"})},
     };
 }
 
@@ -695,10 +701,14 @@ TEST(CrossCheck, TemperaturesAndEnergyPairsAgreeWithGnuUnits) {
             }
     // The pressure, power and energy pairs at 1 of the first unit.
     const std::map<std::string_view, std::pair<std::string, std::string>> pairUnits{
-        {"Pa<>Psi", {"Pa", "psi"}},       {"Psi<>Pa", {"psi", "Pa"}},
-        {"Joule<>Calorie", {"J", "calorie_IT"}}, {"Calorie<>Joule", {"calorie_IT", "J"}},
-        {"HP<>Kilowatt", {"hp", "kW"}},   {"Kilowatt<>HP", {"kW", "hp"}},
-        {"BTU<>KWH", {"btu", "kWh"}},     {"KWH<>BTU", {"kWh", "btu"}},
+        {"Pa<>Psi", {"Pa", "psi"}},
+        {"Psi<>Pa", {"psi", "Pa"}},
+        {"Joule<>Calorie", {"J", "calorie_IT"}},
+        {"Calorie<>Joule", {"calorie_IT", "J"}},
+        {"HP<>Kilowatt", {"hp", "kW"}},
+        {"Kilowatt<>HP", {"kW", "hp"}},
+        {"BTU<>KWH", {"btu", "kWh"}},
+        {"KWH<>BTU", {"kWh", "btu"}},
     };
     const size_t firstPair = queries.size();
     for (const PairConversion& p : pairConversions()) queries.push_back(pairUnits.at(p.caption));

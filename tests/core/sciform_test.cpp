@@ -22,8 +22,8 @@ TEST(ScientificFormulas, WorkedExamplesAreExact) {
         {EllipseEccentricity, {3, 5}, 0.6},
         {Gradient, {6, 3}, 2, "Change in Field Value / Change in Distance"},  // divides
         {RateOfChange, {6, 3}, 2, "Change in Field Value / Change in Time"},  // divides
-        {LatentHeatSolidLiquid, {2, 334}, 668},   // latent heat of fusion
-        {LatentHeatLiquidGas, {2, 2260}, 4520},   // latent heat of vaporisation
+        {LatentHeatSolidLiquid, {2, 334}, 668},                               // latent heat of fusion
+        {LatentHeatLiquidGas, {2, 2260}, 4520},                               // latent heat of vaporisation
         {HeatEnergy, {2, 10, 4.18}, 83.6},
         {PotentialEnergy, {0.1, 0.2, 3}, (0.1 * 0.2) * 3},
         {HeatEnergy, {3, 0.1, 0.7}, (3 * 0.1) * 0.7},

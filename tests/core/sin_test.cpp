@@ -13,13 +13,13 @@ using calcora::testing::recordFor;
 TEST(SineFormulas, WorkedExamplesAreExact) {
     // Inputs in prompt order: the reciprocals ask for the denominator first.
     const std::vector<calcora::testing::WorkedExample<SineFormula>> examples{
-        {SineFormula::Sine, {3, 5}, 0.6},          // sine
-        {SineFormula::Cosine, {4, 5}, 0.8},          // cosine
-        {SineFormula::Tangent, {3, 4}, 0.75},         // tangent
-        {SineFormula::Cosecant, {2, 5}, 2.5},          // cosecant: opposite 2, hypotenuse 5
-        {SineFormula::Secant, {4, 5}, 1.25},         // secant: adjacent 4, hypotenuse 5
-        {SineFormula::Cotangent, {4, 3}, 0.75},         // cotangent: opposite 4, adjacent 3
-        {SineFormula::Sine, {5, 3}, 5.0 / 3},      // no right triangle, computed all the same
+        {SineFormula::Sine, {3, 5}, 0.6},        // sine
+        {SineFormula::Cosine, {4, 5}, 0.8},      // cosine
+        {SineFormula::Tangent, {3, 4}, 0.75},    // tangent
+        {SineFormula::Cosecant, {2, 5}, 2.5},    // cosecant: opposite 2, hypotenuse 5
+        {SineFormula::Secant, {4, 5}, 1.25},     // secant: adjacent 4, hypotenuse 5
+        {SineFormula::Cotangent, {4, 3}, 0.75},  // cotangent: opposite 4, adjacent 3
+        {SineFormula::Sine, {5, 3}, 5.0 / 3},    // no right triangle, computed all the same
     };
     expectWorkedExamples(sineFormulas(), examples);
 }
@@ -35,8 +35,7 @@ TEST(SineFormulas, ReciprocalsShowTheirInputsInSwappedRows) {
     for (const Rows& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.formula));
         std::vector<int> rows;
-        for (const FormulaInput& in : recordFor(sineFormulas(), c.formula).inputs)
-            rows.push_back(in.row);
+        for (const FormulaInput& in : recordFor(sineFormulas(), c.formula).inputs) rows.push_back(in.row);
         EXPECT_EQ(rows, c.rows);
     }
 }

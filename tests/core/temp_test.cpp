@@ -15,7 +15,6 @@ struct TemperatureCase {
     ScaleValue shown[3];  // in the order they are written
 };
 
-
 }  // namespace
 
 TEST(Temperature, EachScaleGivesAllThreeInItsOwnOrder) {

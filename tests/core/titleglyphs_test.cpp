@@ -18,10 +18,11 @@ TEST(TitleGlyphs, EveryGlyphLiesInsideItsButton) {
     const struct {
         double scale;
         DeviceRect button;
-    } cases[] = {{1, {300, 2, 15, 15}},  {1.25, {375, 3, 19, 18}}, {1.5, {451, 3, 23, 22}}, {2, {600, 4, 30, 30}},
-                 {3, {900, 6, 45, 45}},  {1, {0, 0, 9, 9}},        {2, {10, 10, 8, 12}},    {1, {5, 5, 6, 4}}};
+    } cases[] = {{1, {300, 2, 15, 15}}, {1.25, {375, 3, 19, 18}}, {1.5, {451, 3, 23, 22}}, {2, {600, 4, 30, 30}},
+                 {3, {900, 6, 45, 45}}, {1, {0, 0, 9, 9}},        {2, {10, 10, 8, 12}},    {1, {5, 5, 6, 4}}};
     for (const auto& c : cases)
-        for (const TitleGlyph g : {TitleGlyph::Minimize, TitleGlyph::Maximize, TitleGlyph::Restore, TitleGlyph::Close}) {
+        for (const TitleGlyph g :
+             {TitleGlyph::Minimize, TitleGlyph::Maximize, TitleGlyph::Restore, TitleGlyph::Close}) {
             SCOPED_TRACE(testing::Message() << "glyph " << int(g) << " at scale " << c.scale << " in " << c.button.width
                                             << "x" << c.button.height);
             const GlyphShape shape = titleGlyph(g, c.button, c.scale);
@@ -40,8 +41,10 @@ TEST(TitleGlyphs, EveryGlyphLiesInsideItsButton) {
 TEST(TitleGlyphs, AGlyphIsCentredInItsButton) {
     const DeviceRect button{451, 3, 23, 22};
     const GlyphShape shape = titleGlyph(TitleGlyph::Maximize, button, 1.5);
-    const int leftRoom = shape.box.left - button.left, rightRoom = button.left + button.width - shape.box.left - shape.box.width;
-    const int topRoom = shape.box.top - button.top, bottomRoom = button.top + button.height - shape.box.top - shape.box.height;
+    const int leftRoom = shape.box.left - button.left,
+              rightRoom = button.left + button.width - shape.box.left - shape.box.width;
+    const int topRoom = shape.box.top - button.top,
+              bottomRoom = button.top + button.height - shape.box.top - shape.box.height;
     EXPECT_LE(std::abs(leftRoom - rightRoom), 1);
     EXPECT_LE(std::abs(topRoom - bottomRoom), 1);
 }

@@ -3,8 +3,8 @@
 // The volume formulas computed from their records, as exact doubles.
 #include <gtest/gtest.h>
 
-#include "formulas/core/volume.h"
 #include "formula_lookup.h"
+#include "formulas/core/volume.h"
 
 namespace calcora {
 namespace {

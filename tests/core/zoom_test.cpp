@@ -9,9 +9,11 @@ namespace calcora {
 namespace {
 
 TEST(Zoom, InAndOutGoStepByStepAndStopAtTheEnds) {
-    const std::pair<int, int> in[] = {{100, 125}, {125, 150}, {150, 175}, {175, 200}, {200, 250}, {250, 300}, {300, 300}};
+    const std::pair<int, int> in[] = {{100, 125}, {125, 150}, {150, 175}, {175, 200},
+                                      {200, 250}, {250, 300}, {300, 300}};
     for (auto [from, to] : in) EXPECT_EQ(zoomIn(from), to) << from;
-    const std::pair<int, int> out[] = {{300, 250}, {250, 200}, {200, 175}, {175, 150}, {150, 125}, {125, 100}, {100, 100}};
+    const std::pair<int, int> out[] = {{300, 250}, {250, 200}, {200, 175}, {175, 150},
+                                       {150, 125}, {125, 100}, {100, 100}};
     for (auto [from, to] : out) EXPECT_EQ(zoomOut(from), to) << from;
 }
 
@@ -28,7 +30,8 @@ TEST(Zoom, ALargerDesktopFontStartsAtTheNearestStep) {
         {0, 10, 100},  {-1, 10, 100}, {12, 0, 100},                   // no size known
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(zoomForFont(c.points, c.defaultPoints), c.zoom) << c.points << "/" << c.defaultPoints;
+    for (const Case& c : cases)
+        EXPECT_EQ(zoomForFont(c.points, c.defaultPoints), c.zoom) << c.points << "/" << c.defaultPoints;
 }
 
 TEST(Zoom, EachDesktopHasTheDefaultFontSizeOfItsTheme) {
@@ -38,10 +41,21 @@ TEST(Zoom, EachDesktopHasTheDefaultFontSizeOfItsTheme) {
         double points;
     };
     const Case cases[] = {
-        {"qt6ct", "", 12},        {"qt6ct", "KDE", 12},      {"gtk3", "", 10},         {"gtk3:qt6ct", "", 10},
-        {"kde", "", 10},          {"gnome", "", 11},         {"", "KDE", 10},          {"", "GNOME", 10},
-        {"", "ubuntu:GNOME", 10}, {"", "X-Cinnamon", 10},    {"", "XFCE", 10},         {"", "LXQt", 9},
-        {"", "", 9},              {"xdgdesktopportal", "KDE", 10}, {"QT6CT", "", 12},
+        {"qt6ct", "", 12},
+        {"qt6ct", "KDE", 12},
+        {"gtk3", "", 10},
+        {"gtk3:qt6ct", "", 10},
+        {"kde", "", 10},
+        {"gnome", "", 11},
+        {"", "KDE", 10},
+        {"", "GNOME", 10},
+        {"", "ubuntu:GNOME", 10},
+        {"", "X-Cinnamon", 10},
+        {"", "XFCE", 10},
+        {"", "LXQt", 9},
+        {"", "", 9},
+        {"xdgdesktopportal", "KDE", 10},
+        {"QT6CT", "", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopDefaultPoints(c.theme, c.desktop), c.points) << c.theme << " / " << c.desktop;

@@ -27,14 +27,13 @@ TEST_F(TwoDThreeDTest, CubicYardFillsTheCubicHalf) {
 
 TEST_F(TwoDThreeDTest, ExportsBothHalvesSideBySide) {
     ChildWindow* t = open("different");
-    const QByteArray empty = lines({"     English", "League:       League:  ", "Knot:       Knot:  ",
-                                    "Mile:       Mile:  ", "Furlong:       Furlong:  ", "Rod:       Rod:  ",
-                                    "Fathom:       Fathom:  ", "Yard:       Yard:  ", "Foot:       Foot:  ",
-                                    "Hand:       Hand:  ", "Inch:       Inch:  ", "     Metric",
-                                    "KiloMeter:       KiloMeter:  ", "HectoMeter:       HectoMeter:  ",
-                                    "DekaMeter:       DekaMeter:  ", "Meter:       Meter:  ",
-                                    "DeciMeter:       DeciMeter:  ", "Centimeter:       Centimeter:  ",
-                                    "Milimeter:       Milimeter:  "});
+    const QByteArray empty = lines(
+        {"     English", "League:       League:  ", "Knot:       Knot:  ", "Mile:       Mile:  ",
+         "Furlong:       Furlong:  ", "Rod:       Rod:  ", "Fathom:       Fathom:  ", "Yard:       Yard:  ",
+         "Foot:       Foot:  ", "Hand:       Hand:  ", "Inch:       Inch:  ", "     Metric",
+         "KiloMeter:       KiloMeter:  ", "HectoMeter:       HectoMeter:  ", "DekaMeter:       DekaMeter:  ",
+         "Meter:       Meter:  ", "DeciMeter:       DeciMeter:  ", "Centimeter:       Centimeter:  ",
+         "Milimeter:       Milimeter:  "});
     EXPECT_EQ(saveAs(t, "empty.txt"), empty);
 
     fill("different", "Command3", "different1", "1", "Option8");

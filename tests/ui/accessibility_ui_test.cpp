@@ -25,8 +25,8 @@ class Accessibility : public UiTest {};
 // A label, button or option is named by what it shows; a text box by the label that captions it.
 TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
     const std::map<std::string, QString> boxNames{
-        {"Util", "Number:"},        {"Linear1", "Enter Value:"},    {"Weight1", "Enter Value:"},
-        {"Temp1", "Enter Value:"},  {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
+        {"Util", "Number:"},         {"Linear1", "Enter Value:"},    {"Weight1", "Enter Value:"},
+        {"Temp1", "Enter Value:"},   {"different1", "Enter Value:"}, {"different2", "Enter Value:"},
         {"Liquid1", "Enter Value:"}, {"Tim1", "Enter Value:"},
     };
     for (const std::string& form : session.registeredForms()) {
@@ -63,10 +63,12 @@ TEST_F(Accessibility, ResultLabelsAreNamedByTheirTextAndDescribedByTheirRowCapti
     EXPECT_EQ(nameOf(util->label("Label17")), "FF");
 
     const std::tuple<const char*, const char*, const char*> tables[] = {
-        {"Linear", "Label28", "Mile"},       {"Linear", "Label18", "Milimeter"}, {"Weight", "Label16", "Long Ton"},
-        {"different", "Label46", "Cubic Mile"}, {"different", "Label28", "Square Mile"}, {"Liquid", "Label16", "Gallon"},
-        {"Tim", "Label16", "Millenium"},     {"Temp", "Label5", "Farenheit"},    {"Temp", "Label10", "Answer"},
-        {"Volume", "Label20", "Answer"},     {"Sine", "Label20", "Answer"},      {"SciForm", "Label20", "Answer"},
+        {"Linear", "Label28", "Mile"},           {"Linear", "Label18", "Milimeter"},
+        {"Weight", "Label16", "Long Ton"},       {"different", "Label46", "Cubic Mile"},
+        {"different", "Label28", "Square Mile"}, {"Liquid", "Label16", "Gallon"},
+        {"Tim", "Label16", "Millenium"},         {"Temp", "Label5", "Farenheit"},
+        {"Temp", "Label10", "Answer"},           {"Volume", "Label20", "Answer"},
+        {"Sine", "Label20", "Answer"},           {"SciForm", "Label20", "Answer"},
     };
     for (auto [form, label, description] : tables)
         EXPECT_EQ(descriptionOf(open(form)->label(label)), description) << form << " " << label;

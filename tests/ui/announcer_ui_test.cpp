@@ -88,10 +88,16 @@ TEST_F(Speech, EachActionTellsItsNewResultsOnce) {
          "DekaMeter 0.0304800001057712, Meter 0.304800001057712, DeciMeter 3.04800001057712, "
          "Centimeter 30.4800001057712, Milimeter 304.800001057712"},
         {"Circle in Area", [this] { formula("Area", "Command1", {"2"}); }, "Radius 2, Answer 12.566370614"},
-        {"Trapezoid in Area", [this] { formula("Area", "Label6", {"3", "5", "2"}); },
+        {"Trapezoid in Area",
+         [this] {
+             formula("Area", "Label6", {"3", "5", "2"});
+         },
          "Base#1 3, Base#2 5, Height 2, Answer 8"},
         {"Cube in Volume, its input in row 2", [this] { formula("Volume", "Command4", {"3"}); }, "Side 3, Answer 27"},
-        {"Sine by a zero hypotenuse", [this] { formula("Sine", "Command1", {"1", "0"}); },
+        {"Sine by a zero hypotenuse",
+         [this] {
+             formula("Sine", "Command1", {"1", "0"});
+         },
          "Opposite 1, Hypotenuse 0, Answer Division by zero"},
         {"Celsius in the temperature entry",
          [this] {
@@ -135,9 +141,10 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     EXPECT_TRUE(told.empty());  // not while typing goes on
     EXPECT_TRUE(frameAnnouncer(frame)->isWaiting());
     pause();
-    EXPECT_EQ(told, std::vector<QString>{"Sine -0.506391634924491, Cosine -0.862303607831082, Tangent 0.58725445460932, "
-                                         "ArcTangent 1.56687477827014, Hexadecimal FF, Absolute Value 255, "
-                                         "Rounded Decimal 255"});
+    EXPECT_EQ(told,
+              std::vector<QString>{"Sine -0.506391634924491, Cosine -0.862303607831082, Tangent 0.58725445460932, "
+                                   "ArcTangent 1.56687477827014, Hexadecimal FF, Absolute Value 255, "
+                                   "Rounded Decimal 255"});
     pause();
     EXPECT_EQ(told.size(), 1u);  // told once
 
@@ -145,8 +152,9 @@ TEST_F(Speech, TypingIsToldOnceItPausesWithTheValuesOfTheLastKeystroke) {
     key(util->textBox("Text1"), Qt::Key_Backspace);
     pause();
     ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told.back(), "Sine 0.909297426825682, Cosine -0.416146836547142, Tangent -2.18503986326152, "
-                           "ArcTangent 1.10714871779409, Hexadecimal 2, Absolute Value 2, Rounded Decimal 2");
+    EXPECT_EQ(told.back(),
+              "Sine 0.909297426825682, Cosine -0.416146836547142, Tangent -2.18503986326152, "
+              "ArcTangent 1.10714871779409, Hexadecimal 2, Absolute Value 2, Rounded Decimal 2");
 }
 
 TEST_F(Speech, TypingThenClosingTheWindowTellsNothing) {

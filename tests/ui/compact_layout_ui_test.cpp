@@ -150,16 +150,30 @@ TEST(CompactLayout, RowsFrameAndAllBelowFollowTheNumberOfButtons) {
     using P = ProbeControls;
     // Eight buttons, four rows: the frame and everything under it 360 twips lower.
     expectLayout(compactForm(probe({P::b1, P::b2, P::b3, P::b4, P::b5, P::b6, P::b8, P::b9}, Fill::Columns)),
-                 {"eight", 4245 + 360,
-                  {{"Command1", 360, 360, 975, 375}, {"Command2", 360, 720, 975, 375},
-                   {"Command3", 360, 1080, 975, 375}, {"Command4", 360, 1440, 975, 375},
-                   {"Command5", 1800, 360, 975, 375}, {"Command6", 1800, 720, 975, 375},
-                   {"Command8", 1800, 1080, 975, 375}, {"Command9", 1800, 1440, 975, 375}},
-                  1920, 2160, 3600, 3, {"Command7", 1320, 3840, 1215, 375}});
+                 {"eight",
+                  4245 + 360,
+                  {{"Command1", 360, 360, 975, 375},
+                   {"Command2", 360, 720, 975, 375},
+                   {"Command3", 360, 1080, 975, 375},
+                   {"Command4", 360, 1440, 975, 375},
+                   {"Command5", 1800, 360, 975, 375},
+                   {"Command6", 1800, 720, 975, 375},
+                   {"Command8", 1800, 1080, 975, 375},
+                   {"Command9", 1800, 1440, 975, 375}},
+                  1920,
+                  2160,
+                  3600,
+                  3,
+                  {"Command7", 1320, 3840, 1215, 375}});
     // One button, alone in its one row: everything 720 twips higher.
-    expectLayout(compactForm(probe({P::b1}, Fill::Rows)),
-                 {"one", 4245 - 720, {{"Command1", 1080, 240, 1215, 495, W}}, 840, 1080, 2520, 3,
-                  {"Command7", 1320, 2760, 1215, 375}});
+    expectLayout(compactForm(probe({P::b1}, Fill::Rows)), {"one",
+                                                           4245 - 720,
+                                                           {{"Command1", 1080, 240, 1215, 495, W}},
+                                                           840,
+                                                           1080,
+                                                           2520,
+                                                           3,
+                                                           {"Command7", 1320, 2760, 1215, 375}});
 }
 
 }  // namespace

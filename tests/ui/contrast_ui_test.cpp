@@ -32,7 +32,8 @@ double inkContrast(const QImage& image, const QRect& box, Rgb ground) {
     double best = 1;
     const QRect in = box & image.rect();
     for (int y = in.top(); y <= in.bottom(); ++y)
-        for (int x = in.left(); x <= in.right(); ++x) best = std::max(best, contrastRatio(rgb(image.pixel(x, y)), ground));
+        for (int x = in.left(); x <= in.right(); ++x)
+            best = std::max(best, contrastRatio(rgb(image.pixel(x, y)), ground));
     return best;
 }
 
@@ -64,7 +65,9 @@ protected:
         for (const auto& [what, figure] : lowest_) std::printf("lowest %s: %.2f:1\n", what.c_str(), figure);
     }
     std::vector<NamedPalette> palettes() const {
-        return {{"default", saved_}, {"dark", darkPalette()}, {"white on black", whiteOnBlackPalette()},
+        return {{"default", saved_},
+                {"dark", darkPalette()},
+                {"white on black", whiteOnBlackPalette()},
                 {"black on white", blackOnWhitePalette()}};
     }
     static QImage rendered(QWidget* w, qreal scale) {
@@ -126,7 +129,8 @@ protected:
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(control)) text = b->text();
         if (!text.trimmed().isEmpty())
-            expectAtLeast(inkContrast(image, r.adjusted(reach, reach / 2, -reach, -reach / 2), face), 4.5, "text", where);
+            expectAtLeast(inkContrast(image, r.adjusted(reach, reach / 2, -reach, -reach / 2), face), 4.5, "text",
+                          where);
     }
 
     // An option's circle against the window round it and the box colour in it, its dot when it is
@@ -181,21 +185,18 @@ protected:
                     if (label->text().trimmed().isEmpty()) break;
                     // Where the text is drawn: drawn lines keep clear of it.
                     const QRect ink = QFontMetrics(label->font())
-                                          .boundingRect(label->contentsRect(),
-                                                        int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                        label->text())
+                                          .boundingRect(
+                                              label->contentsRect(),
+                                              int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                              label->text())
                                           .translated(label->pos()) &
                                       label->geometry();
                     expectAtLeast(inkContrast(image, onDevice(ink, scale), window), 4.5, "text", where);
                     break;
                 }
                 case Kind::Button:
-                case Kind::TextBox:
-                    checkBox(image, control, scale, window, where);
-                    break;
-                case Kind::Option:
-                    checkOption(image, static_cast<QRadioButton*>(control), scale, where);
-                    break;
+                case Kind::TextBox: checkBox(image, control, scale, window, where); break;
+                case Kind::Option: checkOption(image, static_cast<QRadioButton*>(control), scale, where); break;
                 }
             }
         }

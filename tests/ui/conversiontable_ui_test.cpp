@@ -18,7 +18,7 @@ namespace {
 // A table's value-entry dialog.
 struct Pair {
     const char* table;
-    const char* button;  // the table's "Enter Value...."
+    const char* button;                  // the table's "Enter Value...."
     std::span<const UnitRow> (*rows)();  // the dialog's rows, in the order its options are tested
     const char* dialog = nullptr;        // the dialog's form, its entry's name
     // The options in the order they are tested, and the unit value labels they write.
@@ -261,10 +261,9 @@ TEST_F(TableDialogs, TwoDimensionDialogsMayBeOpenAtOnceAndFillTheirOwnHalf) {
 
     enter(d1, "1", "Option8");
     EXPECT_EQ(captions(t, square.values()),
-              asList({"0.0840159630329763", "0.756143667296786", "1", "64", "102400", "774400", "3097600",
-                      "27878400", "250905600", "4014489600", "2.58998812831146", "258.998812831146",
-                      "25899.8812831146", "2589988.12831146", "258998812.831146", "25899881283.1146",
-                      "2589988128311.46"}));
+              asList({"0.0840159630329763", "0.756143667296786", "1", "64", "102400", "774400", "3097600", "27878400",
+                      "250905600", "4014489600", "2.58998812831146", "258.998812831146", "25899.8812831146",
+                      "2589988.12831146", "258998812.831146", "25899881283.1146", "2589988128311.46"}));
     EXPECT_EQ(captions(t, cubic.values()),
               asList({"0.0243524530530366", "0.657516232431988", "1", "512", "32768000", "681472000", "5451776000",
                       "147197952000", "3974344704000", "254358061056000", "4.16818186883365", "4168.18186883365",

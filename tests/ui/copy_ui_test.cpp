@@ -17,11 +17,11 @@ namespace {
 // Whether each registered window copies: a result window copies its lines and its values; any
 // other copies nothing and offers no menu on its labels.
 const ByForm<bool> kCopies = {
-    {"Main", false},   {"Conv1", false}, {"Formum", false},    {"Per", false},    {"Util", true},
-    {"Linear", true},  {"Linear1", false}, {"Weight", true},   {"Weight1", false}, {"Temp", false},
-    {"Temp1", false},  {"different", true}, {"different1", false}, {"different2", false}, {"Liquid", true},
-    {"Liquid1", false}, {"Tim", true},   {"Tim1", false},      {"Area", true},    {"Perimeter", true},
-    {"Volume", true},  {"Price", true},  {"Circl", true},      {"SciForm", true}, {"Sine", true},
+    {"Main", false},    {"Conv1", false},    {"Formum", false},     {"Per", false},        {"Util", true},
+    {"Linear", true},   {"Linear1", false},  {"Weight", true},      {"Weight1", false},    {"Temp", false},
+    {"Temp1", false},   {"different", true}, {"different1", false}, {"different2", false}, {"Liquid", true},
+    {"Liquid1", false}, {"Tim", true},       {"Tim1", false},       {"Area", true},        {"Perimeter", true},
+    {"Volume", true},   {"Price", true},     {"Circl", true},       {"SciForm", true},     {"Sine", true},
 };
 
 QString clipboard() { return QGuiApplication::clipboard()->text(); }

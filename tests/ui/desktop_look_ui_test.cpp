@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 
 #include "shell/forms/icon.h"
 #include "shell/windows/titlebar.h"
@@ -213,7 +213,8 @@ QColor strongestNear(const QImage& image, QPoint at, const QColor& background) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const QColor c = image.pixelColor(at + QPoint(dx, dy));
-            if (std::abs(c.lightness() - background.lightness()) > std::abs(strongest.lightness() - background.lightness()))
+            if (std::abs(c.lightness() - background.lightness()) >
+                std::abs(strongest.lightness() - background.lightness()))
                 strongest = c;
         }
     return strongest;
@@ -599,15 +600,16 @@ TEST_F(DesktopLook, AMaximisedWindowsButtonsInTheMenuBarShowGlyphsOfTheirOwn) {
     QStyleOptionComplex option;
     option.initFrom(controls);
     option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    const QColor ink = controls->palette().color(QPalette::ButtonText), ground = controls->palette().color(QPalette::Button);
+    const QColor ink = controls->palette().color(QPalette::ButtonText),
+                 ground = controls->palette().color(QPalette::Button);
     const auto glyph = [&](QStyle::SubControl button, qreal scale) {
         return glyphIn(controls, controls->style()->subControlRect(QStyle::CC_MdiControls, &option, button, controls),
                        scale, ink, ground);
     };
     for (const qreal scale : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(::testing::Message() << "scale " << scale);
-        const Glyph minimize = glyph(QStyle::SC_MdiMinButton, scale), restore = glyph(QStyle::SC_MdiNormalButton, scale),
-                    close = glyph(QStyle::SC_MdiCloseButton, scale);
+        const Glyph minimize = glyph(QStyle::SC_MdiMinButton, scale),
+                    restore = glyph(QStyle::SC_MdiNormalButton, scale), close = glyph(QStyle::SC_MdiCloseButton, scale);
         expectLegibleAndDistinct({minimize, restore, close}, 6, scale);
         EXPECT_TRUE(close.at(close.width / 2, close.height / 2));
         EXPECT_LT(minimize.height * 2, minimize.width);
@@ -624,7 +626,8 @@ TEST(TitleBarColours, CaptionsReadCleanlyOnLightAndDarkPalettes) {
         palettes.emplace_back("a dark one", QApplication::palette());
     }
     for (const char* name : {"Fusion", "Adwaita", "Adwaita-Dark"})
-        if (std::unique_ptr<QStyle> style{QStyleFactory::create(name)}) palettes.emplace_back(name, style->standardPalette());
+        if (std::unique_ptr<QStyle> style{QStyleFactory::create(name)})
+            palettes.emplace_back(name, style->standardPalette());
     for (const auto& [name, palette] : palettes)
         for (const bool active : {true, false}) {
             SCOPED_TRACE(::testing::Message() << name.toStdString() << (active ? ", active" : ", inactive"));

@@ -154,8 +154,7 @@ TEST_F(PeriodicTable, EveryButtonSitsInItsGridCellWithItsSymbol) {
     for (const GridButton& cell : cells) {
         const QString name = cell.button->objectName();
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(cell.button->geometry(),
-                  QRect(px(360 + 480 * cell.column), px(360 * cell.row), px(495), px(375)));
+        EXPECT_EQ(cell.button->geometry(), QRect(px(360 + 480 * cell.column), px(360 * cell.row), px(495), px(375)));
         EXPECT_TRUE(taken.insert({cell.row, cell.column}).second) << "two buttons in one cell";
         // Command1 to Command110 but Command80, each once.
         ASSERT_TRUE(name.startsWith("Command"));
@@ -178,8 +177,8 @@ TEST_F(PeriodicTable, EveryButtonSitsInItsGridCellWithItsSymbol) {
     const struct {
         const char* name;
         const char* symbol;
-    } numbered[] = {{"Command1", "H"},  {"Command38", "He"}, {"Command7", "K"},
-                    {"Command6", "Ca"}, {"Command28", "Unq"}, {"Command96", "La"}, {"Command107", "Lr"}};
+    } numbered[] = {{"Command1", "H"},    {"Command38", "He"}, {"Command7", "K"},   {"Command6", "Ca"},
+                    {"Command28", "Unq"}, {"Command96", "La"}, {"Command107", "Lr"}};
     for (const auto& b : numbered) EXPECT_EQ(w->button(b.name)->text(), b.symbol) << b.name;
 }
 

@@ -142,7 +142,8 @@ protected:
         // Whether a pixel lies outside the control, on what surrounds it.
         const QRect area = focusRingAround(control->geometry()).adjusted(-2, -2, 2, 2) & form->rect();
         auto outside = [&](int x, int y) {
-            return !control->geometry().contains(area.topLeft() + QPointF((x + 0.5) / scale, (y + 0.5) / scale).toPoint());
+            return !control->geometry().contains(area.topLeft() +
+                                                 QPointF((x + 0.5) / scale, (y + 0.5) / scale).toPoint());
         };
         int weak = 0, besides = 0;
         for (int y = 0; y < h; ++y)
@@ -173,8 +174,8 @@ protected:
 // the element card's Close, each given the focus as a user gives it.
 TEST_F(FocusRing, EveryKindOfControlShowsItsRing) {
     const std::pair<const char*, const char*> controls[] = {
-        {"Formum", "Command1"}, {"Conv1", "Option4"}, {"Linear1", "Text1"},   {"Linear1", "Option8"},
-        {"Area", "Label6"},     {"Area", "Label4"},   {"Perimeter", "Label9"}, {"Per", "Command13"},
+        {"Formum", "Command1"}, {"Conv1", "Option4"},   {"Linear1", "Text1"},    {"Linear1", "Option8"},
+        {"Area", "Label6"},     {"Area", "Label4"},     {"Perimeter", "Label9"}, {"Per", "Command13"},
         {"Util", "Text1"},      {"Linear", "Command3"},
     };
     for (const auto& [name, palette] : palettes()) {

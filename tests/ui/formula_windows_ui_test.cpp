@@ -63,10 +63,8 @@ struct FormulaWindow {
 
 void PrintTo(const FormulaWindow& w, std::ostream* os) { *os << w.form; }
 
-const std::vector<std::pair<const char*, const char*>> kShapeHeadings{{"Formula", "Formula:"},
-                                                                       {"Label23", "Answer:"}};
-const std::vector<std::pair<const char*, const char*>> kCompactHeadings{{"Label3", "Formula:"},
-                                                                         {"Label1", "Answer:"}};
+const std::vector<std::pair<const char*, const char*>> kShapeHeadings{{"Formula", "Formula:"}, {"Label23", "Answer:"}};
+const std::vector<std::pair<const char*, const char*>> kCompactHeadings{{"Label3", "Formula:"}, {"Label1", "Answer:"}};
 
 const std::vector<Target> kShapeTargets{{"Command1"}, {"Label10"}, {"Label2"}, {"Label3"}, {"Label4"},
                                         {"Label6"},   {"Label7"},  {"Label8"}, {"Label9"}};
@@ -74,9 +72,17 @@ const std::vector<Target> kShapeTargets{{"Command1"}, {"Label10"}, {"Label2"}, {
 // Each window's formulas as the user meets them, in the order they run.
 // Area
 const std::vector<FormulaRun> kAreaRuns{
-    {"Command1", {"2"}, {{"Enter Radius Value", "Circle"}}, {{"Radius", "2"}, {}, {}, {}}, "12.566370614",
+    {"Command1",
+     {"2"},
+     {{"Enter Radius Value", "Circle"}},
+     {{"Radius", "2"}, {}, {}, {}},
+     "12.566370614",
      "PI*R(squared)"},
-    {"Command1", {"-2"}, {{"Enter Radius Value", "Circle"}}, {{"Radius", "-2"}, {}, {}, {}}, "12.566370614",
+    {"Command1",
+     {"-2"},
+     {{"Enter Radius Value", "Circle"}},
+     {{"Radius", "-2"}, {}, {}, {}},
+     "12.566370614",
      "PI*R(squared)"},
     {"Label10", {"2.50"}, {{"Enter Side Value", "Square"}}, {{"Side", "2.5"}, {}, {}, {}}, "6.25", "S(squared)"},
     {"Label2",
@@ -135,15 +141,27 @@ const std::vector<FormulaRun> kAreaRuns{
      "0",
      "L*W"},
     // Beyond the range of a double.
-    {"Label10", {"1E200"}, {{"Enter Side Value", "Square"}}, {{"Side", "1E+200"}, {}, {}, {}}, "Overflow",
+    {"Label10",
+     {"1E200"},
+     {{"Enter Side Value", "Square"}},
+     {{"Side", "1E+200"}, {}, {}, {}},
+     "Overflow",
      "S(squared)"},
-    {"Command1", {"1E400"}, {{"Enter Radius Value", "Circle"}}, {{"Radius", "Overflow"}, {}, {}, {}}, "Overflow",
+    {"Command1",
+     {"1E400"},
+     {{"Enter Radius Value", "Circle"}},
+     {{"Radius", "Overflow"}, {}, {}, {}},
+     "Overflow",
      "PI*R(squared)"},
 };
 
 // Perimeter
 const std::vector<FormulaRun> kPerimeterRuns{
-    {"Command1", {"10"}, {{"Enter Diameter Value", "Circle"}}, {{"Diameter", "10"}, {}, {}, {}}, "31.415926535",
+    {"Command1",
+     {"10"},
+     {{"Enter Diameter Value", "Circle"}},
+     {{"Diameter", "10"}, {}, {}, {}},
+     "31.415926535",
      "PI(3.14)D"},
     {"Label6",
      {"1", "2", "3", "4"},
@@ -220,7 +238,11 @@ const std::vector<FormulaRun> kVolumeRuns{
      "PI*radius (squared) * Height"},
     // The cube and the sphere show their input in row 2; row 1 is blanked.
     {"Command4", {"3"}, {{"Enter Side Value", "Cube"}}, {{}, {"Side", "3"}, {}}, "27", "Side (cubed)"},
-    {"Command6", {"3"}, {{"Enter Radius Value", "Sphere"}}, {{}, {"Radius", "3"}, {}}, "113.097335526",
+    {"Command6",
+     {"3"},
+     {{"Enter Radius Value", "Sphere"}},
+     {{}, {"Radius", "3"}, {}},
+     "113.097335526",
      "4/3*PI* r(cubed)"},
     {"Command4", {std::nullopt}, {{"Enter Side Value", "Cube"}}, {{}, {"Side", "0"}, {}}, "0", "Side (cubed)"},
     {"Command5",
@@ -237,7 +259,11 @@ const std::vector<FormulaRun> kVolumeRuns{
      {{"Radius", "0"}, {"Height", "7"}, {}},
      "0",
      "PI*radius (squared) * Height"},
-    {"Command6", {"1E200"}, {{"Enter Radius Value", "Sphere"}}, {{}, {"Radius", "1E+200"}, {}}, "Overflow",
+    {"Command6",
+     {"1E200"},
+     {{"Enter Radius Value", "Sphere"}},
+     {{}, {"Radius", "1E+200"}, {}},
+     "Overflow",
      "4/3*PI* r(cubed)"},
     {"Command4", {"x3"}, {{"Enter Side Value", "Cube"}}, {{}, {"Side", "0"}, {}}, "0", "Side (cubed)"},
 };
@@ -400,8 +426,7 @@ const std::vector<FormulaRun> kScientificRuns{
      "Difference from Accepted Value / Accepted Value * 100"},
     {"Command7",
      {"3", "5"},
-     {{"Enter Distance between Foci", "Ellipse Eccentricity"},
-      {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
+     {{"Enter Distance between Foci", "Ellipse Eccentricity"}, {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
      {{"Distance between Foci", "3"}, {"Length of Major Axis", "5"}, {}, {}},
      "0.6",
      "Distance between Foci / Length of Major Axis"},
@@ -458,8 +483,7 @@ const std::vector<FormulaRun> kScientificRuns{
      "Difference from Accepted Value / Accepted Value * 100"},
     {"Command7",
      {"3", "zero"},
-     {{"Enter Distance between Foci", "Ellipse Eccentricity"},
-      {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
+     {{"Enter Distance between Foci", "Ellipse Eccentricity"}, {"Enter Length of Major Axis", "Ellipse Eccentricity"}},
      {{"Distance between Foci", "3"}, {"Length of Major Axis", "0"}, {}, {}},
      "Division by zero",
      "Distance between Foci / Length of Major Axis"},
@@ -579,7 +603,9 @@ const FormulaWindow kWindows[] = {
         .beforeText = ".5(b1+b2)h",
         .next = {"Label10", {"4"}, {{"Enter Side Value", "Square"}}, {{"Side", "4"}, {}, {}, {}}, "16", "S(squared)"},
         .savedEmpty = "    Formula:\r\n    \r\n    Answer:\r\n    \r\n",
-        .saved = {{"Command1", {"2"}}, {}, "Radius  2  Formula:\r\n    PI*R(squared)\r\n    Answer:\r\n    12.566370614\r\n"},
+        .saved = {{"Command1", {"2"}},
+                  {},
+                  "Radius  2  Formula:\r\n    PI*R(squared)\r\n    Answer:\r\n    12.566370614\r\n"},
         .printed = {{"Label6", {"3", "5", "2"}},
                     3,
                     {"Base#1  3  Formula:", "Base#2  5  .5(b1+b2)h", "Height  2  Answer:", "    8"}},
@@ -657,12 +683,8 @@ const FormulaWindow kWindows[] = {
         .chooserDoubleClick = false,
         .panel = kThreeRowPanel,
         .headings = kCompactHeadings,
-        .targets = {{"Command1"},
-                    {"Command2"},
-                    {"Command3", "Division by zero"},
-                    {"Command4"},
-                    {"Command5"},
-                    {"Command6"}},
+        .targets =
+            {{"Command1"}, {"Command2"}, {"Command3", "Division by zero"}, {"Command4"}, {"Command5"}, {"Command6"}},
         .formulas = kPriceRuns,
         .before = {"Command4", {"1000", "5", "2"}},
         .beforeText = "Principal * Interest Rate / 100 * Time",
@@ -714,8 +736,8 @@ const FormulaWindow kWindows[] = {
         .caption = "Scientific",
         .width = 4680,
         .height = 6240,
-        .tabChain = {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6",
-                     "Command5", "Command4", "Command3", "Command2", "Command1", "Command13", "Command12"},
+        .tabChain = {"Command12", "Command11", "Command10", "Command9", "Command8", "Command7", "Command6", "Command5",
+                     "Command4", "Command3", "Command2", "Command1", "Command13", "Command12"},
         .escCloses = true,
         .closeButton = "Command13",
         .chooserOption = "Option8",
@@ -754,9 +776,8 @@ const FormulaWindow kWindows[] = {
                   "196\r\n"},
         .printed = {{"Command12", {"2", "10", "4.18"}},
                     3,
-                    {"Mass  2  Formula:",
-                     "Change in Temperature  10  Mass * Change in Temperature * Specific Heat", "Specific Heat  4.18",
-                     "Answer:", "83.6"}},
+                    {"Mass  2  Formula:", "Change in Temperature  10  Mass * Change in Temperature * Specific Heat",
+                     "Specific Heat  4.18", "Answer:", "83.6"}},
     },
     {
         .form = "Sine",
@@ -819,7 +840,9 @@ protected:
     // The panel with nothing in it but this formula text.
     static QStringList blankPanel(const FormulaWindow& p, const QString& formulaText) {
         QStringList captions;
-        for (size_t k = 0; k < p.panel.rows.size(); ++k) captions << "" << "";
+        for (size_t k = 0; k < p.panel.rows.size(); ++k)
+            captions << ""
+                     << "";
         captions << "" << formulaText;
         for (auto [label, caption] : p.headings) captions << caption;
         return captions;
@@ -960,27 +983,28 @@ TEST_F(UiTest, ScientificSavesTheThirdInputOnlyWhileOneIsShown) {
     ChildWindow* w = open("SciForm");
     script.inputs = {"2", "10", std::nullopt};
     clickTarget(w, "Command12");
-    EXPECT_EQ(saveAs(w, "heat.txt"), QByteArray("Mass  2  Formula:\r\n"
-                                                 "Change in Temperature  10  Mass * Change in Temperature * Specific Heat\r\n"
-                                                 "Specific Heat  0\r\n"
-                                                 "Answer:\r\n"
-                                                 "0\r\n"));
+    EXPECT_EQ(saveAs(w, "heat.txt"),
+              QByteArray("Mass  2  Formula:\r\n"
+                         "Change in Temperature  10  Mass * Change in Temperature * Specific Heat\r\n"
+                         "Specific Heat  0\r\n"
+                         "Answer:\r\n"
+                         "0\r\n"));
     script.inputs = {"100", "20"};
     clickTarget(w, "Command1");
     EXPECT_EQ(saveAs(w, "velocity.txt"), QByteArray("Distance  100  Formula:\r\n"
-                                                     "Time  20  Distance/Time\r\n"
-                                                     "Answer:\r\n"
-                                                     "5\r\n"));
+                                                    "Time  20  Distance/Time\r\n"
+                                                    "Answer:\r\n"
+                                                    "5\r\n"));
 }
 
 // Whether each registered window is a formula window: every one has its entry above, so that
 // its opening, formulas, panel, Save As and print are tried.
 const ByForm<bool> kIsFormulaWindow = {
-    {"Main", false},       {"Conv1", false},  {"Formum", false},     {"Per", false},        {"Util", false},
-    {"Linear", false},     {"Linear1", false}, {"Weight", false},    {"Weight1", false},    {"Temp", false},
-    {"Temp1", false},      {"different", false}, {"different1", false}, {"different2", false}, {"Liquid", false},
-    {"Liquid1", false},    {"Tim", false},    {"Tim1", false},       {"Area", true},        {"Perimeter", true},
-    {"Volume", true},      {"Price", true},   {"Circl", true},       {"SciForm", true},     {"Sine", true},
+    {"Main", false},    {"Conv1", false},     {"Formum", false},     {"Per", false},        {"Util", false},
+    {"Linear", false},  {"Linear1", false},   {"Weight", false},     {"Weight1", false},    {"Temp", false},
+    {"Temp1", false},   {"different", false}, {"different1", false}, {"different2", false}, {"Liquid", false},
+    {"Liquid1", false}, {"Tim", false},       {"Tim1", false},       {"Area", true},        {"Perimeter", true},
+    {"Volume", true},   {"Price", true},      {"Circl", true},       {"SciForm", true},     {"Sine", true},
 };
 
 using FormulaWindows = UiTest;
@@ -993,7 +1017,9 @@ TEST_F(FormulaWindows, EveryRegisteredFormulaWindowIsTried) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWindowTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<FormulaWindow>& info) { return std::string(info.param.form); });
+                         [](const ::testing::TestParamInfo<FormulaWindow>& info) {
+                             return std::string(info.param.form);
+                         });
 
 }  // namespace
 }  // namespace calcora::testing

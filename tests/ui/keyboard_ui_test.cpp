@@ -140,7 +140,10 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
         {"Conv1", "Command1", Qt::Key_Return, [this] { return find("Conv1") == nullptr; }},
         {"Area", "Command1", Qt::Key_Enter, [this] { return script.asked.size() == 1; }},
         {"Per", "Command13", Qt::Key_Return,
-         [this] { return loadedCard(session) && loadedCard(session)->isVisible() && loadedCard(session)->printed().value(0).contains("Iron"); }},
+         [this] {
+             return loadedCard(session) && loadedCard(session)->isVisible() &&
+                    loadedCard(session)->printed().value(0).contains("Iron");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
@@ -380,17 +383,17 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
         Qt::Key key;
         const char* to;
     } cases[] = {
-        {"H", Qt::Key_Right, "He"},   // along the period over the empty cells
+        {"H", Qt::Key_Right, "He"},  // along the period over the empty cells
         {"He", Qt::Key_Left, "H"},
         {"He", Qt::Key_Right, "He"},  // a period's end stops
         {"H", Qt::Key_Left, "H"},
         {"Be", Qt::Key_Right, "B"},
         {"Ba", Qt::Key_Right, "Hf"},  // over the place of the lanthanides
         {"Hf", Qt::Key_Left, "Ba"},
-        {"H", Qt::Key_Down, "Li"},    // down the group
+        {"H", Qt::Key_Down, "Li"},  // down the group
         {"Fe", Qt::Key_Down, "Ru"},
         {"Ru", Qt::Key_Up, "Fe"},
-        {"Fe", Qt::Key_Up, "Al"},     // nothing above in the group: the nearest of period 3
+        {"Fe", Qt::Key_Up, "Al"},  // nothing above in the group: the nearest of period 3
         {"Sc", Qt::Key_Up, "Mg"},
         {"B", Qt::Key_Up, "He"},
         {"Be", Qt::Key_Up, "H"},
@@ -398,15 +401,15 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
         {"Y", Qt::Key_Down, "Ba"},    // Ba and Hf as near: the left one
         {"Une", Qt::Key_Down, "Sm"},  // into the lanthanides, over the empty row
         {"Unq", Qt::Key_Down, "La"},
-        {"Fr", Qt::Key_Down, "La"},   // nothing below in the group: the nearest of the row below
+        {"Fr", Qt::Key_Down, "La"},  // nothing below in the group: the nearest of the row below
         {"Rn", Qt::Key_Down, "Lu"},
         {"La", Qt::Key_Down, "Ac"},
-        {"Ac", Qt::Key_Down, "Ac"},   // the bottom stops
+        {"Ac", Qt::Key_Down, "Ac"},  // the bottom stops
         {"Ac", Qt::Key_Up, "La"},
-        {"La", Qt::Key_Up, "Unq"},    // out of the lanthanides
+        {"La", Qt::Key_Up, "Unq"},  // out of the lanthanides
         {"Eu", Qt::Key_Up, "Pt"},
         {"Lu", Qt::Key_Up, "Rn"},
-        {"Fe", Qt::Key_Home, "K"},    // the period's first and last element
+        {"Fe", Qt::Key_Home, "K"},  // the period's first and last element
         {"Fe", Qt::Key_End, "Kr"},
         {"H", Qt::Key_End, "He"},
         {"Ce", Qt::Key_Home, "La"},
@@ -417,10 +420,9 @@ TEST_F(Keyboard, ArrowsWalkThePeriodicTableByPosition) {
         ASSERT_TRUE(bySymbol.count(c.from) && bySymbol.count(c.to)) << c.from << " " << c.to;
         bySymbol[c.from]->setFocus(Qt::TabFocusReason);
         press(c.key);
-        EXPECT_EQ(focused(), bySymbol[c.to]) << c.from << " " << QKeySequence(c.key).toString().toStdString()
-                                             << ": " << c.to << " expected, "
-                                             << (focused() ? static_cast<QPushButton*>(focused())->text().toStdString()
-                                                           : "nothing");
+        EXPECT_EQ(focused(), bySymbol[c.to])
+            << c.from << " " << QKeySequence(c.key).toString().toStdString() << ": " << c.to << " expected, "
+            << (focused() ? static_cast<QPushButton*>(focused())->text().toStdString() : "nothing");
     }
     // Space shows the card of the element with the focus, as Enter does.
     bySymbol["Ag"]->setFocus(Qt::TabFocusReason);

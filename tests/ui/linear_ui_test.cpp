@@ -20,16 +20,17 @@ TEST_F(LinearMeasureTest, MileFillsEveryRow) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(find("Linear1"), nullptr);
     EXPECT_EQ(captions(t, kValues),
-              asList({"0.289855072463768", "0.869565217391304", "1", "8", "320", "880", "1760", "5280", "15840", "63360",
-                      "1.60934400558472", "16.0934400558472", "160.934400558472", "1609.34400558472",
+              asList({"0.289855072463768", "0.869565217391304", "1", "8", "320", "880", "1760", "5280", "15840",
+                      "63360", "1.60934400558472", "16.0934400558472", "160.934400558472", "1609.34400558472",
                       "16093.4400558472", "160934.400558472", "1609344.00558472"}));
 }
 
 TEST_F(LinearMeasureTest, EachOptionIsItsOwnSourceUnit) {
     // One unit of each source shows 1 in its own row (Meter passes through miles and
     // shows the double just above 1, which formats as 1).
-    const char* options[] = {"Option1", "Option9", "Option8", "Option7", "Option6", "Option5", "Option17", "Option16", "Option15",
-                             "Option14", "Option4", "Option3", "Option2", "Option13", "Option12", "Option11", "Option10"};
+    const char* options[] = {"Option1",  "Option9",  "Option8",  "Option7",  "Option6", "Option5",
+                             "Option17", "Option16", "Option15", "Option14", "Option4", "Option3",
+                             "Option2",  "Option13", "Option12", "Option11", "Option10"};
     for (size_t i = 0; i < std::size(options); ++i) {
         ChildWindow* t = fill("Linear", "Command3", "Linear1", "1", options[i]);
         EXPECT_EQ(t->label(kValues[i])->text(), "1") << options[i];

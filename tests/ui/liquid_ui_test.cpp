@@ -17,8 +17,8 @@ TEST_F(LiquidVolumeTest, GallonFillsEveryRow) {
     ChildWindow* t = fill("Liquid", "Command3", "Liquid1", "1", "Option1");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(captions(t, kValues),
-              asList({"1", "2", "4", "8", "16", "128", "0.003785411784", "0.03785411784", "0.3785411784",
-                      "3.785411784", "37.85411784", "378.5411784", "3785.411784"}));
+              asList({"1", "2", "4", "8", "16", "128", "0.003785411784", "0.03785411784", "0.3785411784", "3.785411784",
+                      "37.85411784", "378.5411784", "3785.411784"}));
 }
 
 TEST_F(LiquidVolumeTest, LiterPassesThroughKilolitres) {

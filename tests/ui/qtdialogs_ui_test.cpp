@@ -47,7 +47,8 @@ protected:
         if (event->type() == QEvent::Show && !seen_)
             if (auto* d = qobject_cast<Dialog*>(watched)) {
                 seen_ = true;
-                QMetaObject::invokeMethod(this, [this, d = QPointer<Dialog>(d)] { answer(d); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, d = QPointer<Dialog>(d)] { answer(d); }, Qt::QueuedConnection);
             }
         return false;
     }
@@ -226,7 +227,8 @@ TEST_F(QtDialogs, TheFileDialogLeavesNothingInTheConfigurationFolders) {
     ASSERT_FALSE(config.isEmpty());
     for (const QString& folder : {config, home + "/.config"}) {
         EXPECT_FALSE(QFile::exists(folder + "/QtProject.conf")) << folder.toStdString();
-        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << folder.toStdString();
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << folder.toStdString();
     }
     const QString settings = QSettings(QSettings::UserScope, "QtProject").fileName();
     EXPECT_FALSE(settings.startsWith(config) || settings.startsWith(home + "/.config")) << settings.toStdString();
@@ -503,7 +505,8 @@ protected:
 
     // File > Print in `w` on `printer` with `copies`; `beforeAccept` runs in the dialog. Returns
     // the message the window shows, empty when none.
-    QString printOn(ChildWindow* w, const QString& printer, int copies = 1, const std::function<void()>& beforeAccept = {}) {
+    QString printOn(ChildWindow* w, const QString& printer, int copies = 1,
+                    const std::function<void()>& beforeAccept = {}) {
         QString told;
         answer<QPrintDialog>(
             [&](QPrintDialog* d) {
@@ -585,7 +588,8 @@ TEST_F(RealPrinting, EveryQueueThatCannotPrintSaysWhy) {
             continue;
         }
         const QString told = printOn(util, c.printer);
-        EXPECT_TRUE(told.startsWith("The window was not printed: The printer \"" + c.printer + "\" ")) << told.toStdString();
+        EXPECT_TRUE(told.startsWith("The window was not printed: The printer \"" + c.printer + "\" "))
+            << told.toStdString();
         EXPECT_TRUE(told.contains(c.why)) << told.toStdString();
         EXPECT_TRUE(util->button("Command2")->isVisible());
     }
@@ -625,8 +629,9 @@ TEST_F(UnansweringPrintService, APrintServiceThatDoesNotAnswerLeavesPrintToFile)
             printToFile(d, path);
         },
         [&] { told = messageOf([&] { util->results()->print(); }); });
-    EXPECT_EQ(told, "The print service does not answer, so no printer can be chosen now. Printing to a file is "
-                    "still possible.")
+    EXPECT_EQ(told,
+              "The print service does not answer, so no printer can be chosen now. Printing to a file is "
+              "still possible.")
         << cups->log().toStdString();
     EXPECT_GT(painting.paints(), 0);
     EXPECT_EQ(offered, QStringList({kPrintToFile}));
@@ -643,6 +648,5 @@ TEST_F(SilencedPrintService, APrintServiceFallingSilentAfterTheDialogIsTold) {
         << cups->log().toStdString();
     EXPECT_GT(painting.paints(), 0);
 }
-
 
 }  // namespace

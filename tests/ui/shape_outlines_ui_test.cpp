@@ -59,8 +59,8 @@ protected:
         for (int k = 0; k < f.sides; ++k) {
             const LineDef& l = line(f.firstLine + k);
             const LineDef& next = line(f.firstLine + (k + 1) % f.sides);
-            EXPECT_TRUE(l.x2 == next.x1 && l.y2 == next.y1) << f.shape << ": " << l.name << " ends where "
-                                                            << next.name << " starts";
+            EXPECT_TRUE(l.x2 == next.x1 && l.y2 == next.y1)
+                << f.shape << ": " << l.name << " ends where " << next.name << " starts";
             points.push_back({double(l.x1), double(l.y1)});
         }
         return points;

@@ -157,7 +157,8 @@ TEST_F(Shell, ConversionsOpensOneChooserOnly) {
 TEST_F(Shell, ChooserOptionsStartUnselected) {
     for (const char* chooser : {"Conv1", "Formum"}) {
         ChildWindow* w = open(chooser);
-        for (QRadioButton* o : w->findChildren<QRadioButton*>()) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+        for (QRadioButton* o : w->findChildren<QRadioButton*>())
+            EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     }
     EXPECT_EQ(find("Formum")->subWindow()->size(), outerPx(2385, 2670));
 }
@@ -268,7 +269,8 @@ const FormDef kEscProbe{
     .caption = "Probe",
     .width = 2000,
     .height = 2000,
-    .controls = {{Kind::TextBox, "Text1", "", 0, 0, 900, 285}, {Kind::Button, "Command1", "Cancel", 0, 600, 900, 375, Flag::CancelButton}},
+    .controls = {{Kind::TextBox, "Text1", "", 0, 0, 900, 285},
+                 {Kind::Button, "Command1", "Cancel", 0, 600, 900, 375, Flag::CancelButton}},
     .focus = "Text1",
     .closeControl = "Command1",
 };
@@ -667,7 +669,7 @@ TEST_F(SaveAs, InAFolderThatTakesNoNewFileAFailedWriteLeavesTheFileAsItWas) {
     };
     const QByteArray fresh(300, 'n');
     const std::vector<Case> cases = {
-        {"shorter.txt", "old contents\r\n", 40},   // the new contents would grow the file past the limit
+        {"shorter.txt", "old contents\r\n", 40},    // the new contents would grow the file past the limit
         {"longer.txt", QByteArray(2000, 'x'), 40},  // the new contents overwrite part of the old ones first
         {"at-limit.txt", QByteArray(2000, 'y'), 0},
     };
@@ -1378,8 +1380,8 @@ TEST_F(Stacking, TheWindowBroughtForwardLastIsActiveAndInFront) {
         };
     };
     // Circle Angles/Arcs from the Formulas chooser by the keyboard, then the Conversions chooser.
-    const auto circleThenConversions =
-        all({keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Return}), mainButton("Command1")});
+    const auto circleThenConversions = all(
+        {keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Return}), mainButton("Command1")});
 
     const History histories[] = {
         {"a tool by the chooser's keys after another tool",

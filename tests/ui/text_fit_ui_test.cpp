@@ -25,8 +25,13 @@ namespace {
 
 // The widest texts the number formatting gives, and the answers that are words.
 const QStringList kLongTexts{
-    "-1.23456789012345E+100", "-1.23456789012345E-100", "-0.000123456789012345", "-123456789012345",
-    "Overflow",               "OverFlow",               "Division by zero",
+    "-1.23456789012345E+100",
+    "-1.23456789012345E-100",
+    "-0.000123456789012345",
+    "-123456789012345",
+    "Overflow",
+    "OverFlow",
+    "Division by zero",
 };
 // Inputs typed into the windows: small ones and those giving the longest forms.
 const QStringList kInputs{"1", "7", "-1.23456789012345E+100", "-1.23456789012345E-100", "-0.000123456789012345"};
@@ -217,7 +222,8 @@ TEST_F(TextFit, TheLongestNumbersAreWholeInEveryResultLabelAndItsTooltip) {
                 expectWhole(w, QString("%1 in %2.%3").arg(text, form, toQString(c.name)));
                 // The whole text, followed by the label's note where it has one.
                 const QString tip = w->label(c.name)->toolTip();
-                EXPECT_TRUE(tip == text || tip.startsWith(text + " (")) << name << '.' << c.name << ": " << tip.toStdString();
+                EXPECT_TRUE(tip == text || tip.startsWith(text + " ("))
+                    << name << '.' << c.name << ": " << tip.toStdString();
                 EXPECT_EQ(w->label(c.name)->text(), text) << name << '.' << c.name;
             }
         }

@@ -43,8 +43,8 @@ TEST_F(TimeTableTest, DialogTabsInItsOwnOrder) {
 
 TEST_F(TimeTableTest, ExportsTenLinesWithoutHeadings) {
     ChildWindow* t = open("Tim");
-    EXPECT_EQ(saveAs(t, "empty.txt"), lines({"Millenium:  ", "Century:  ", "Decade:  ", "Year:  ", "Month:  ", "Week:  ",
-                                             "Day:  ", "Hour:  ", "Minute:  ", "Second:  "}));
+    EXPECT_EQ(saveAs(t, "empty.txt"), lines({"Millenium:  ", "Century:  ", "Decade:  ", "Year:  ", "Month:  ",
+                                             "Week:  ", "Day:  ", "Hour:  ", "Minute:  ", "Second:  "}));
     fill("Tim", "Command3", "Tim1", "1", "Option9");
     EXPECT_EQ(saveAs(t, "filled.txt"),
               lines({"Millenium:  0.1", "Century:  1", "Decade:  10", "Year:  100", "Month:  1200", "Week:  5217.75",

@@ -45,8 +45,8 @@ TEST_F(NumericConverterTest, EveryKeystrokeShowsAllSevenResults) {
     for (const Row& r : rows) {
         enter(r.typed);
         const std::pair<const char*, const char*> expected[] = {
-            {"Label11", r.sine},      {"Label13", r.cosine},   {"Label14", r.tangent}, {"Label12", r.arcTangent},
-            {"Label17", r.hex},       {"Label18", r.absolute}, {"Label2", r.rounded},
+            {"Label11", r.sine}, {"Label13", r.cosine},   {"Label14", r.tangent}, {"Label12", r.arcTangent},
+            {"Label17", r.hex},  {"Label18", r.absolute}, {"Label2", r.rounded},
         };
         for (auto [label, want] : expected) {
             if (want) EXPECT_EQ(at(label), want) << r.typed << " " << label;

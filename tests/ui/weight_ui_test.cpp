@@ -32,10 +32,10 @@ TEST_F(WeightTableTest, MetricSourceReturnsToItsOwnUnit) {
 
 TEST_F(WeightTableTest, ExportsHeadingsAndRows) {
     ChildWindow* t = open("Weight");
-    EXPECT_EQ(saveAs(t, "empty.txt"),
-              lines({"     English", "Long Ton:  ", "Short Ton:  ", "Pounds:  ", "Ounces:  ", "     Metric", "Ton:  ",
-                     "Kilogram:  ", "Hectogram:  ", "Dekagram:  ", "Gram:  ", "Decigram:  ", "Centigram:  ",
-                     "Miligram:  "}));
+    EXPECT_EQ(
+        saveAs(t, "empty.txt"),
+        lines({"     English", "Long Ton:  ", "Short Ton:  ", "Pounds:  ", "Ounces:  ", "     Metric", "Ton:  ",
+               "Kilogram:  ", "Hectogram:  ", "Dekagram:  ", "Gram:  ", "Decigram:  ", "Centigram:  ", "Miligram:  "}));
     fill("Weight", "Command3", "Weight1", "1", "Option1");
     EXPECT_EQ(saveAs(t, "filled.txt"),
               lines({"     English", "Long Ton:  1", "Short Ton:  1.12", "Pounds:  2240", "Ounces:  35840",

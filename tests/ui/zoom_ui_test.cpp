@@ -9,8 +9,8 @@
 
 #include "elements/n.h"
 #include "shell/core/zoom.h"
-#include "shell/system/desktopzoom.h"
 #include "shell/forms/focusring.h"
+#include "shell/system/desktopzoom.h"
 #include "support/fixture.h"
 
 namespace calcora::testing {
@@ -36,7 +36,8 @@ protected:
         QApplication::processEvents();
         std::map<std::string, Look> out;
         for (QMdiSubWindow* sub : frame->area()->subWindowList())
-            if (auto* w = qobject_cast<ChildWindow*>(sub->widget())) out[w->objectName().toStdString()] = lookOf(sub, w);
+            if (auto* w = qobject_cast<ChildWindow*>(sub->widget()))
+                out[w->objectName().toStdString()] = lookOf(sub, w);
         if (auto* card = loadedCard(session)) out["n"] = lookOf(card, card);
         return out;
     }
@@ -54,7 +55,7 @@ TEST_F(Zoom, TwiceInThenNormalSizePutsEveryWindowBackPixelForPixel) {
     open("Linear");
     open("Area");
     open("Conv1");
-    open("Per");  // opens maximised
+    open("Per");                             // opens maximised
     click(find("Per")->button("Command1"));  // the card, with an element printed on it
     QApplication::setActiveWindow(frame);
     find("Per")->button("Command2")->setFocus();
@@ -89,7 +90,8 @@ TEST_F(Zoom, TwiceInThenNormalSizePutsEveryWindowBackPixelForPixel) {
             for (int y = 0; y < look.picture.height(); ++y)
                 for (int x = 0; x < look.picture.width(); ++x)
                     if (look.picture.pixel(x, y) != before.at(name).picture.pixel(x, y)) diff |= QRect(x, y, 1, 1);
-            ADD_FAILURE() << "pixels differ in " << diff.x() << "," << diff.y() << " " << diff.width() << "x" << diff.height();
+            ADD_FAILURE() << "pixels differ in " << diff.x() << "," << diff.y() << " " << diff.width() << "x"
+                          << diff.height();
         }
     }
 }
@@ -97,9 +99,12 @@ TEST_F(Zoom, TwiceInThenNormalSizePutsEveryWindowBackPixelForPixel) {
 TEST_F(Zoom, KeysAndMenuItemsGoThroughTheSteps) {
     ChildWindow* util = open("Util");
     const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 125},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 150},
-        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)), 175}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 150},
-        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)), 125}, {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 125},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 150},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)), 175},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 150},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)), 125},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100},
     };
     for (const auto& [k, zoom] : keys) {
@@ -135,7 +140,8 @@ TEST_F(Zoom, AWindowOpenedAtAZoomHasItsSizesScaled) {
         ChildWindow* w = open(form);
         EXPECT_EQ(w->subWindow()->size(), QSize(px(w->def().width) * 2, px(w->def().height) * 2));
         for (const ControlDef& c : w->def().controls)
-            EXPECT_EQ(w->control(c.name)->geometry(), QRect(px(c.left) * 2, px(c.top) * 2, px(c.width) * 2, px(c.height) * 2))
+            EXPECT_EQ(w->control(c.name)->geometry(),
+                      QRect(px(c.left) * 2, px(c.top) * 2, px(c.width) * 2, px(c.height) * 2))
                 << c.name;
         // The controls keep the room they were laid out in: the client area holds them all.
         const QRect client = w->rect();
@@ -160,7 +166,8 @@ TEST_F(Zoom, CtrlAndTheWheelZoomANotchAStep) {
     QWidget* over = linear->label("Label28");
     const auto turn = [over](int eighths, Qt::KeyboardModifiers keys) {
         const QPoint at(5, 5);
-        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
         QApplication::processEvents();
     };
@@ -251,7 +258,8 @@ protected:
         const QRect at(control->mapTo(viewport, QPoint(0, 0)), control->size());
         const QRect view = viewport->rect();
         const QRect wanted(at.topLeft(), at.size().boundedTo(view.size()));
-        return view.contains(wanted) && control->visibleRegion().boundingRect().contains(QRect(QPoint(0, 0), wanted.size()));
+        return view.contains(wanted) &&
+               control->visibleRegion().boundingRect().contains(QRect(QPoint(0, 0), wanted.size()));
     }
     void closeAllButMain() {
         for (const std::string& form : session.registeredForms())

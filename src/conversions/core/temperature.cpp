@@ -14,8 +14,7 @@ std::array<ScaleValue, 3> temperatureFrom(Scale entered, double v) {
         return {{{Scale::Fahrenheit, (v + 1) - 1},
                  {Scale::Celsius, (v - 32) / 1.8},
                  {Scale::Kelvin, ((v - 32) / 1.8) + 273}}};
-    case Scale::Celsius:
-        return {{{Scale::Celsius, v}, {Scale::Fahrenheit, (v * 1.8) + 32}, {Scale::Kelvin, v + 273}}};
+    case Scale::Celsius: return {{{Scale::Celsius, v}, {Scale::Fahrenheit, (v * 1.8) + 32}, {Scale::Kelvin, v + 273}}};
     case Scale::Kelvin:
         return {{{Scale::Kelvin, v}, {Scale::Celsius, v - 273}, {Scale::Fahrenheit, ((v - 273) * 1.8) + 32}}};
     }

@@ -30,7 +30,7 @@ struct PairConversion {
     std::string_view caption;  // the button's caption, also the input box's title
     std::string_view prompt;
     double factor;
-    bool divides;              // y = x / factor instead of x * factor
+    bool divides;                    // y = x / factor instead of x * factor
     std::string_view first, second;  // the pieces of the sentence after x and after y
 };
 

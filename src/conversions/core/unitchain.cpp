@@ -87,8 +87,8 @@ std::vector<double> convert(const UnitTable& t, int source, double v) {
     case MetricSource::BackToSource: {
         const double english = carryByPassage(t.metric, v, m, t.metricAnchor, Order::NearestFirst) / t.metricLink[m];
         englishRows(t.englishAnchor, english);
-        const double hub =
-            carryByPassage(t.metric, english, t.metricAnchor, m, Order::NearestFirst) * t.hubLink[t.englishAnchor];
+        const double hub = carryByPassage(t.metric, english, t.metricAnchor, m, Order::NearestFirst) *
+                           t.hubLink[t.englishAnchor];
         metricRows(m, hub);
         return rows;
     }

@@ -69,8 +69,8 @@ struct UnitTable {
     // goes up farthest first.
     bool linkFirst = false;
     MetricSource metricSource = MetricSource::AsEnglishAnchor;
-    std::vector<double> hubLink;      // per English source unit: metric anchor units per English anchor unit
-    std::vector<double> metricLink;   // per metric source unit: the divisor into English anchor units
+    std::vector<double> hubLink;     // per English source unit: metric anchor units per English anchor unit
+    std::vector<double> metricLink;  // per metric source unit: the divisor into English anchor units
     // The units in table order, by name: the forms check their rows against these.
     std::vector<std::string_view> units = {};
     int rows() const { return english.units() + (metric.steps.empty() ? 0 : metric.units()); }

@@ -21,8 +21,8 @@ constexpr int kMile = 2, kKilometer = 0;
 
 // The units of the three length tables (plain, square and cubic).
 std::vector<std::string_view> lengthUnits() {
-    return {"League", "Knot", "Mile", "Furlong", "Rod", "Fathom", "Yard", "Foot", "Hand",
-            "Inch", "Kilometer", "Hectometer", "Dekameter", "Meter", "Decimeter", "Centimeter", "Milimeter"};
+    return {"League", "Knot",      "Mile",       "Furlong",   "Rod",   "Fathom",    "Yard",       "Foot",     "Hand",
+            "Inch",   "Kilometer", "Hectometer", "Dekameter", "Meter", "Decimeter", "Centimeter", "Milimeter"};
 }
 
 }  // namespace

@@ -143,9 +143,9 @@ int atomicNumberOf(const Element& e) { return static_cast<int>(&e - kElements.da
 std::vector<std::string> cardLines(int atomicNumber) {
     if (atomicNumber < 1 || atomicNumber > kElementCount) return {};
     const Element& e = element(atomicNumber);
-    const std::array<std::string_view, 11> values{e.name,         e.symbol,       e.atomicWeight, e.atomicNumber,
-                                                  e.density,      e.meltingPoint, e.boilingPoint, e.valence,
-                                                  e.protons,      e.neutrons,     e.electrons};
+    const std::array<std::string_view, 11> values{e.name,    e.symbol,       e.atomicWeight, e.atomicNumber,
+                                                  e.density, e.meltingPoint, e.boilingPoint, e.valence,
+                                                  e.protons, e.neutrons,     e.electrons};
     std::vector<std::string> lines;
     for (size_t i = 0; i < values.size(); ++i) lines.push_back(std::string(kCardPrefixes[i]) + std::string(values[i]));
     if (atomicNumber >= 104)

@@ -11,17 +11,25 @@
 namespace calcora {
 
 struct Element {
-    std::string_view name, symbol, atomicWeight, atomicNumber, density, meltingPoint, boilingPoint,
-        valence, protons, neutrons, electrons;
+    std::string_view name, symbol, atomicWeight, atomicNumber, density, meltingPoint, boilingPoint, valence, protons,
+        neutrons, electrons;
 };
 
 inline constexpr int kElementCount = 109;
 
 // The line prefixes of the eleven fields, in the order the card prints them.
 inline constexpr std::array<std::string_view, 11> kCardPrefixes{
-    "Element Name: ",           "Symbol: ",   "Atomic Weight: ", "Atomic Number: ",
-    "Density: ",                "Melting Point(Celcius): ",      "Boiling Point(Celcius): ",
-    "Valance Number: ",         "Protons: ",  "Neutrons: ",      "Electrons: ",
+    "Element Name: ",
+    "Symbol: ",
+    "Atomic Weight: ",
+    "Atomic Number: ",
+    "Density: ",
+    "Melting Point(Celcius): ",
+    "Boiling Point(Celcius): ",
+    "Valance Number: ",
+    "Protons: ",
+    "Neutrons: ",
+    "Electrons: ",
 };
 
 // The four lines printed after the record of elements 104 to 109.

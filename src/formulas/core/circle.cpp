@@ -16,9 +16,7 @@ const std::vector<FormulaRecord>& circleFormulas() {
           {"Enter Second Arc Value", "Intersecting Chord", "Second Arc", 2}},
          [](const Inputs& v) { return 0.5 * (v[0] + v[1]); },
          ".5(First Arc + Second Arc)"},
-        {{{"Enter Arc Value", "Inscribed Angle", "Arc", 1}},
-         [](const Inputs& v) { return 0.5 * v[0]; },
-         "1/2 Arc"},
+        {{{"Enter Arc Value", "Inscribed Angle", "Arc", 1}}, [](const Inputs& v) { return 0.5 * v[0]; }, "1/2 Arc"},
     };
     return records;
 }

@@ -11,4 +11,4 @@ namespace calcora {
 enum class CircleFormula { Secants, IntersectingChord, InscribedAngle };
 // In the order of CircleFormula.
 const std::vector<FormulaRecord>& circleFormulas();
-}
+}  // namespace calcora

@@ -30,7 +30,7 @@ struct FormulaRecord {
 // The labels a formula window's panel is made of.
 struct PanelDef {
     std::vector<std::pair<std::string_view, std::string_view>> rows;  // name and value label of row 1, 2, ...
-    std::vector<std::string_view> clearOrder;  // labels blanked at the start of every formula
+    std::vector<std::string_view> clearOrder;                         // labels blanked at the start of every formula
     std::string_view formulaTextLabel;
     std::string_view answerLabel;
 };

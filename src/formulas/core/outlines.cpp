@@ -19,9 +19,9 @@ Outlines& Outlines::line(int x1, int y1, int x2, int y2) {
 
 Outlines& Outlines::frame(int left, int top, int right, int bottom, int gapFrom, int gapTo) {
     const size_t n = lines_.size();
-    const std::vector<LineDef> edges =
-        frameLines({left, top, right, bottom, gapFrom, gapTo}, FrameTrace::Round,
-                   {lineName(n + 1), lineName(n + 2), lineName(n + 3), lineName(n + 4), lineName(n + 5)});
+    const std::vector<LineDef> edges = frameLines(
+        {left, top, right, bottom, gapFrom, gapTo}, FrameTrace::Round,
+        {lineName(n + 1), lineName(n + 2), lineName(n + 3), lineName(n + 4), lineName(n + 5)});
     lines_.insert(lines_.end(), edges.begin(), edges.end());
     return *this;
 }

@@ -11,4 +11,4 @@
 namespace calcora {
 // In the order of ShapeFormula.
 const std::vector<FormulaRecord>& perimeterFormulas();
-}
+}  // namespace calcora

@@ -11,4 +11,4 @@ namespace calcora {
 enum class PriceFormula { Commission, Markup, UnitPricing, Interest, Tax, Discount };
 // In the order of PriceFormula.
 const std::vector<FormulaRecord>& priceFormulas();
-}
+}  // namespace calcora

@@ -24,4 +24,4 @@ enum class ScientificFormula {
 };
 // In the order of ScientificFormula.
 const std::vector<FormulaRecord>& scientificFormulas();
-}
+}  // namespace calcora

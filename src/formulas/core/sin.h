@@ -11,4 +11,4 @@ namespace calcora {
 enum class SineFormula { Sine, Cosine, Tangent, Cosecant, Secant, Cotangent };
 // In the order of SineFormula.
 const std::vector<FormulaRecord>& sineFormulas();
-}
+}  // namespace calcora

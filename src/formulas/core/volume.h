@@ -11,4 +11,4 @@ namespace calcora {
 enum class VolumeFormula { Cylinder, Cube, RectangularPrism, Sphere };
 // In the order of VolumeFormula.
 const std::vector<FormulaRecord>& volumeFormulas();
-}
+}  // namespace calcora

@@ -37,7 +37,7 @@ public:
     // if `source` is gone by then.
     void announceAfterPause(const QString& text, const QObject* source);
 
-    QString text() const { return text_; }  // the last text told
+    QString text() const { return text_; }                 // the last text told
     bool isWaiting() const { return !waiting_.isNull(); }  // a text is still to be told
     // Tells the waiting text now (tests, which never wait for a pause).
     void tellWaiting();

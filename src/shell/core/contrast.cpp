@@ -22,9 +22,7 @@ Rgb mixed(Rgb from, Rgb to, int tenths) {
 
 }  // namespace
 
-double relativeLuminance(Rgb c) {
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
+double relativeLuminance(Rgb c) { return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue); }
 
 double contrastRatio(Rgb a, Rgb b) {
     const double la = relativeLuminance(a), lb = relativeLuminance(b);

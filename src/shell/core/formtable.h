@@ -28,7 +28,7 @@ constexpr bool has(Flag flags, Flag flag) { return (unsigned(flags) & unsigned(f
 
 struct FontDef {
     std::string family;  // "Arial", or empty for the forms' sans: both draw as Liberation Sans
-    double points = 0;        // 0: the form's 8.25 points
+    double points = 0;   // 0: the form's 8.25 points
 };
 
 // The buttons' 8.25-point sans.
@@ -89,13 +89,13 @@ struct CaptionDef {
 };
 
 struct FormDef {
-    std::string name;     // objectName, e.g. "Linear"
-    std::string caption;  // title bar text
-    int width = 0, height = 0;  // outer size in twips
-    bool topEdge = false;       // opening moves the window to the top of the frame's client area
-    bool fixedBorder = false;   // the user cannot resize it
+    std::string name;            // objectName, e.g. "Linear"
+    std::string caption;         // title bar text
+    int width = 0, height = 0;   // outer size in twips
+    bool topEdge = false;        // opening moves the window to the top of the frame's client area
+    bool fixedBorder = false;    // the user cannot resize it
     bool openMaximized = false;  // opens maximised inside the frame (its restored size is its outer size)
-    bool noControlBox = false;  // no system menu, no minimise, maximise or close box
+    bool noControlBox = false;   // no system menu, no minimise, maximise or close box
     Menus menus = Menus::WindowOnly;
     std::vector<ControlDef> controls;
     std::vector<LineDef> lines;
@@ -103,8 +103,8 @@ struct FormDef {
     // The clickable labels, a group for each frame they stand in, each group in reading order:
     // the arrow keys go round a group, and Tab reaches the groups in turn after the tab order.
     std::vector<std::vector<std::string>> clickGroups;
-    std::string focus;                      // control with the focus on opening; empty: first in tab order
-    std::string closeControl;               // the close button, if any
+    std::string focus;         // control with the focus on opening; empty: first in tab order
+    std::string closeControl;  // the close button, if any
     PrintStyle print = PrintStyle::None;
     PrintSet printSet;
     std::vector<ExportLine> exportLines;

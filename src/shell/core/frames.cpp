@@ -17,8 +17,8 @@ std::vector<LineDef> frameLines(const FrameBox& b, FrameTrace trace, const std::
     case FrameTrace::LeftFirst: edges = {left, topBeforeGap, topAfterGap, right, bottom}; break;
     case FrameTrace::LeftLast: edges = {topBeforeGap, topAfterGap, right, bottom, left}; break;
     case FrameTrace::Round:
-        edges = {topBeforeGap, topAfterGap, right, {b.right, b.bottom, b.left, b.bottom},
-                 {b.left, b.bottom, b.left, b.top}};
+        edges = {
+            topBeforeGap, topAfterGap, right, {b.right, b.bottom, b.left, b.bottom}, {b.left, b.bottom, b.left, b.top}};
         break;
     }
     std::vector<LineDef> out;

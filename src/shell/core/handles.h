@@ -17,8 +17,8 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,7 +47,10 @@ struct Controls {
 
 // A handle of any control set and kind.
 template <class H>
-concept AnyHandle = requires { typename H::ControlSet; } && std::is_same_v<H, Control<typename H::ControlSet, H::kind>>;
+concept AnyHandle = requires {
+    typename H::ControlSet;
+}
+&&std::is_same_v<H, Control<typename H::ControlSet, H::kind>>;
 
 // A table row for the handle's control: its kind comes from the handle.
 template <class Set, Kind K>

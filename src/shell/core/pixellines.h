@@ -18,7 +18,7 @@ int lineWidth(double scale);
 // A line of one pixel's width from pixel (x1, y1) to pixel (x2, y2), both ends included,
 // as drawn on the device.
 struct DeviceStroke {
-    bool straight;   // along an axis (or a single point)
+    bool straight;  // along an axis (or a single point)
     // straight: the filled rectangle's left, top, right and bottom edges (whole device pixels);
     // slanting: the two ends of the stroke's centre line.
     double x1, y1, x2, y2;

@@ -17,13 +17,13 @@ struct DeviceRect {
 };
 
 struct GlyphShape {
-    DeviceRect box;                   // the square the glyph fills, centred in its button
-    std::vector<DeviceRect> fills;    // Minimize, Maximize, Restore: the device pixels filled
+    DeviceRect box;                 // the square the glyph fills, centred in its button
+    std::vector<DeviceRect> fills;  // Minimize, Maximize, Restore: the device pixels filled
     struct Stroke {
         double x1, y1, x2, y2;
     };
-    std::vector<Stroke> strokes;      // Close: the two arms, corner to corner of the box
-    double strokeWidth = 0;           // device pixels across an arm (antialiased)
+    std::vector<Stroke> strokes;  // Close: the two arms, corner to corner of the box
+    double strokeWidth = 0;       // device pixels across an arm (antialiased)
 };
 
 // The glyph drawn in a button of the given device rectangle, on a device of `scale`

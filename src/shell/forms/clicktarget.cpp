@@ -118,8 +118,7 @@ bool ClickTarget::eventFilter(QObject*, QEvent* event) {
         pressedKey_ = 0;
         updateRing(label_);
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -16,7 +16,7 @@ namespace calcora {
 class ClickTarget : public QObject {
     Q_OBJECT
 public:
-    explicit ClickTarget(QLabel* label);  // owned by the label; gives it the focus policy
+    explicit ClickTarget(QLabel* label);           // owned by the label; gives it the focus policy
     static ClickTarget* of(const QObject* label);  // nullptr for any other widget
 
     QLabel* label() const { return label_; }

@@ -26,7 +26,9 @@ QColor focusRingColor(const QPalette& palette) {
     return QColor(ring.red, ring.green, ring.blue);
 }
 
-int focusRingWidth(int zoomPercent) { return std::max(1, static_cast<int>(std::lround(kFocusRingWidth * zoomPercent / 100.0))); }
+int focusRingWidth(int zoomPercent) {
+    return std::max(1, static_cast<int>(std::lround(kFocusRingWidth * zoomPercent / 100.0)));
+}
 
 void paintFocusRing(QPainter& painter, const QRect& outer, const QPalette& palette, int width) {
     const QColor color = focusRingColor(palette);

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -49,9 +49,7 @@ QRect rezoomed(QObject* window, const QRect& current, int from, int to) {
     return place;
 }
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 namespace {
 
@@ -77,7 +75,8 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         // A clickable label is one before it has a text: a screen reader's view of a label is
         // made when its text is first set, and kept.
         const bool clickable = has(c.flags, Flag::Clickable);
-        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), has(c.flags, Flag::Result), parent);
+        auto* label = new FittingLabel(clickable ? QString() : toQString(c.caption), has(c.flags, Flag::Result),
+                                       parent);
         if (clickable) {
             new ClickTarget(label);
             label->setText(toQString(c.caption));
@@ -97,9 +96,7 @@ QWidget* makeControl(const ControlDef& c, QWidget* parent) {
         w = new FittingButton(toQString(c.caption), has(c.flags, Flag::WordWrap), parent);
         static_cast<QPushButton*>(w)->setAutoDefault(false);
         break;
-    case Kind::Option:
-        w = new OptionButton(toQString(c.caption), parent);
-        break;
+    case Kind::Option: w = new OptionButton(toQString(c.caption), parent); break;
     }
     w->setObjectName(toQString(c.name));
     if (!qobject_cast<QRadioButton*>(w)) w->setStyle(OptionStyle::forApplicationStyle());  // an option sets it itself
@@ -327,8 +324,7 @@ QRegion lineRoom(const QWidget* form) {
     const int clear = px(kCaptionClearance * kTwipsPerPixel, zoomOf(form));
     for (const QObject* child : form->children())
         if (const auto* label = qobject_cast<const QLabel*>(child))
-            if (const QRect r = captionRect(label); !r.isEmpty())
-                room -= r.adjusted(-clear, -clear, clear, clear);
+            if (const QRect r = captionRect(label); !r.isEmpty()) room -= r.adjusted(-clear, -clear, clear, clear);
     return room;
 }
 
@@ -344,8 +340,7 @@ void drawGridLine(QPainter& painter, const LineDef& l, const QColor& color) {
         return;
     }
     const double scale = toDevice.m11();
-    const DeviceStroke s =
-        deviceStroke(px(l.x1), px(l.y1), px(l.x2), px(l.y2), {scale, toDevice.dx(), toDevice.dy()});
+    const DeviceStroke s = deviceStroke(px(l.x1), px(l.y1), px(l.x2), px(l.y2), {scale, toDevice.dx(), toDevice.dy()});
     const auto logical = [&](double x, double y) {
         return QPointF((x - toDevice.dx()) / scale, (y - toDevice.dy()) / scale);
     };

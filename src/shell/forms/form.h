@@ -20,7 +20,7 @@
 
 namespace calcora {
 
-int px(int twips);  // twips to device-independent pixels
+int px(int twips);                   // twips to device-independent pixels
 int px(int twips, int zoomPercent);  // the same at a zoom: px(twips) scaled and rounded
 QString toQString(std::string_view text);
 // A window's place and size, `current` at zoom `from`, at zoom `to`. The window keeps its place

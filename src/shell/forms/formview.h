@@ -40,7 +40,9 @@ struct WidgetOf<Kind::Option> {
 
 // The form a control set belongs to, where it names one.
 template <class Set>
-concept OwnForm = requires { std::string_view(Set::form); };
+concept OwnForm = requires {
+    std::string_view(Set::form);
+};
 
 template <class Set>
 class FormView {
@@ -70,8 +72,7 @@ public:
 
     // A click works for buttons, options and clickable labels; a change for text boxes.
     template <Kind K>
-        requires(K != Kind::TextBox)
-    void onClick(Control<Set, K> c, std::function<void()> handler) const {
+    requires(K != Kind::TextBox) void onClick(Control<Set, K> c, std::function<void()> handler) const {
         form_->onClick(c.name, std::move(handler));
     }
     void onChange(Control<Set, Kind::TextBox> c, std::function<void(const QString&)> handler) const {

@@ -36,7 +36,8 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         QRect ring = rect();
-        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() + px(30, zoomOf(this)));
+        ring.setLeft(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this).right() +
+                     px(30, zoomOf(this)));
         paintOwnFocusRing(this, ring);
     }
 };

@@ -41,7 +41,8 @@ QRect OptionStyle::subElementRect(SubElement element, const QStyleOption* option
     }
     if (element == SE_RadioButtonContents) {
         const QRect indicator = subElementRect(SE_RadioButtonIndicator, option, widget);
-        rect.setLeft(std::min(rect.left(), indicator.right() + 1 + pixelMetric(PM_RadioButtonLabelSpacing, option, widget)));
+        rect.setLeft(
+            std::min(rect.left(), indicator.right() + 1 + pixelMetric(PM_RadioButtonLabelSpacing, option, widget)));
     }
     return rect;
 }

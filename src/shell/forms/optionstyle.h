@@ -58,7 +58,8 @@ private:
     static double scaleOf(const QWidget* widget) { return widget ? zoomOf(widget) / 100.0 : 1; }
     // A copy of the options of the kinds the controls' primitives take, to be drawn elsewhere.
     // (By value: the options have no virtual destructor.)
-    using OptionCopy = std::variant<std::monostate, QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect>;
+    using OptionCopy =
+        std::variant<std::monostate, QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionFocusRect>;
     static OptionCopy copied(const QStyleOption* option);
 
     mutable int inside_ = 0;  // drawing at the own size: a primitive drawing another one

@@ -21,7 +21,7 @@ QString formFamily();
 // a wrapped text is rather made a little smaller than squeezed onto fewer lines. A text that fits
 // nowhere gets the smallest, narrowest font.
 inline constexpr int kNarrowest = QFont::UltraCondensed;  // 50 %
-inline constexpr double kSmallestPoints = 4;  // sizes go down a quarter point at a time
+inline constexpr double kSmallestPoints = 4;              // sizes go down a quarter point at a time
 QFont fitFont(const QFont& font, const QString& text, const QSize& box, int flags);
 
 }  // namespace calcora

@@ -25,8 +25,7 @@ public:
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
     // The chosen file name, or nothing on Cancel. filter is in "Text (*.*)|*.*|" form.
-    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
-                                                const QString& lastName) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter, const QString& lastName) = 0;
     // Where the job `jobName` goes (the printer or file chosen, its copies and page), or nothing
     // on Cancel. A printer, copies and the page's properties are offered, no range of pages:
     // every print is whole.

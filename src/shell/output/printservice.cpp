@@ -6,8 +6,8 @@
 #include "shell/output/printservice.h"
 
 #include <QStringList>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -48,8 +48,8 @@ const CupsLibrary& cups() {
             l.missing = QString::fromLocal8Bit(dlerror());
             return l;
         }
-#define CALCORA_CUPS_BIND(name)                                                                                  \
-    l.name = reinterpret_cast<decltype(l.name)>(dlsym(handle, #name));                                           \
+#define CALCORA_CUPS_BIND(name)                                        \
+    l.name = reinterpret_cast<decltype(l.name)>(dlsym(handle, #name)); \
     if (!l.name && l.missing.isEmpty()) l.missing = QString("%1 has no %2").arg(kCupsLibrary, #name);
         CALCORA_CUPS_FUNCTIONS(CALCORA_CUPS_BIND)
 #undef CALCORA_CUPS_BIND
@@ -78,7 +78,7 @@ std::unique_ptr<Connection> connectTo(const PrintServer& server, int silenceMs, 
     auto c = std::make_unique<Connection>();
     errno = 0;
     c->http = cups().httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC,
-                           static_cast<http_encryption_t>(server.encryption), 1, silenceMs, nullptr);
+                                  static_cast<http_encryption_t>(server.encryption), 1, silenceMs, nullptr);
     if (!c->http) {
         error = errno ? errno : ECONNREFUSED;
         return nullptr;
@@ -147,7 +147,7 @@ std::optional<Attributes> ask(Connection& c, ipp_op_t op, const char* uriAttribu
 QByteArray uriOf(const char* resource, const QByteArray& name) {
     char uri[HTTP_MAX_URI];
     cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/%s/%s", resource,
-                     name.constData());
+                            name.constData());
     return uri;
 }
 
@@ -215,7 +215,7 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
     for (int n = 0; n < job.jobs && !failure; ++n) {
         const int id = createJob(*c, job.printer, job.title, count, options);
         bool sent = id > 0 && cups().cupsStartDocument(c->http, job.printer.constData(), id, job.title.constData(),
-                                                CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+                                                       CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
         sent = sent && cups().cupsWriteRequestData(c->http, job.pdf.constData(), static_cast<size_t>(job.pdf.size())) ==
                            HTTP_STATUS_CONTINUE;
         sent = sent && cups().cupsFinishDocument(c->http, job.printer.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
@@ -254,8 +254,9 @@ std::optional<QString> sendPrintJobs(const PrintServer& server, const PrintJob& 
             // Held by the service itself, not by the user's wish: it could not be sent to the printer.
             if (j->state == IPP_JSTATE_HELD && !j->reasons.contains("job-hold-until-specified") &&
                 !j->reasons.contains("job-incoming") && !j->message.isEmpty())
-                return QString("The printer \"%1\" could not print the job (%2); it is held in its queue to be "
-                               "tried again")
+                return QString(
+                           "The printer \"%1\" could not print the job (%2); it is held in its queue to be "
+                           "tried again")
                     .arg(printer, j->message);
             pending = pending || j->state < IPP_JSTATE_COMPLETED;
         }

@@ -18,7 +18,8 @@ int zoomForDesktopFont(const QFont& general, const QString& platformTheme, const
 int desktopZoom() {
     // What Qt reads to choose its platform theme, to know the size that theme starts with.
     return zoomForDesktopFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont),
-                              qEnvironmentVariable("QT_QPA_PLATFORMTHEME"), qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+                              qEnvironmentVariable("QT_QPA_PLATFORMTHEME"),
+                              qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
 }
 
 }  // namespace calcora

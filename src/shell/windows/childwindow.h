@@ -4,8 +4,8 @@
 // and Esc, the File menu (Save As, Print, Close) and the Window menu.
 #pragma once
 
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "shell/forms/form.h"
 
@@ -36,7 +36,7 @@ public:
     QList<QMenu*> menus() const { return menus_; }
     QMenu* fileMenu() const { return fileMenu_; }      // nullptr for a window without one
     QMenu* windowMenu() const { return windowMenu_; }  // nullptr for a window without one
-    QAction* action(std::string_view name) const;  // "mSaveAs", "mPrint", "mClose", "mArrange"
+    QAction* action(std::string_view name) const;      // "mSaveAs", "mPrint", "mClose", "mArrange"
 
     // A result window's commands (Save As, Print, Copy), which the frame gives a window with a File
     // menu; nullptr for any other window.

@@ -3,8 +3,8 @@
 // The file dialog control.
 #include "shell/windows/commondialog.h"
 
-#include "shell/windows/childwindow.h"
 #include "shell/output/dialogs.h"
+#include "shell/windows/childwindow.h"
 #include "shell/windows/session.h"
 
 namespace calcora {

@@ -10,15 +10,15 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "shell/windows/childwindow.h"
 #include "shell/forms/focusring.h"
 #include "shell/forms/icon.h"
+#include "shell/windows/childwindow.h"
 #include "shell/windows/keystrokes.h"
 #include "shell/windows/mdikeys.h"
 #include "shell/windows/resultcommands.h"
@@ -83,7 +83,6 @@ private:
     int turned_ = 0;  // the part of a notch a fine wheel has turned so far
 };
 
-
 // How far each cascaded window stands below and right of the one before: a title bar.
 constexpr int kCascadeStep = kTitleBarHeight + kFrameWidth;
 
@@ -145,8 +144,8 @@ void MainFrame::adopt(ChildWindow* child) {
     Qt::WindowFlags flags = Qt::SubWindow;
     if (def.noControlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     else if (def.fixedBorder)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(inFront_);
@@ -220,7 +219,8 @@ void MainFrame::scrollIntoView(QWidget* control) {
     if (!viewport->isAncestorOf(control)) return;
     // The control with its focus ring round it.
     const int ring = 1 + focusRingWidth(zoomOf(control));
-    const QRect wanted = QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).adjusted(-ring, -ring, ring, ring);
+    const QRect wanted =
+        QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).adjusted(-ring, -ring, ring, ring);
     const auto by = [](int from, int to, int low, int high) {
         if (to > high) return std::min(to - high, from - low);
         if (from < low) return from - low;

@@ -38,8 +38,8 @@ bool KeyStrokes::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     Stroke& stroke = strokes_[key->key()];
     QObject* window = windowOf(watched);
-    const bool repeat =
-        key->isAutoRepeat() || (type != QEvent::KeyRelease && key->timestamp() != 0 && key->timestamp() == stroke.lastRelease);
+    const bool repeat = key->isAutoRepeat() ||
+                        (type != QEvent::KeyRelease && key->timestamp() != 0 && key->timestamp() == stroke.lastRelease);
     bool swallow = false;
     if (type == QEvent::KeyRelease) {
         swallow = stroke.window != window;

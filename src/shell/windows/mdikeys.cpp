@@ -29,7 +29,8 @@ MdiKeys::MdiKeys(QMainWindow* frame, QMdiArea* area) : QObject(frame), frame_(fr
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu && now && menu->windowHandle() == now)
-            QMetaObject::invokeMethod(this, [] { tellMenuItem(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { tellMenuItem(); }, Qt::QueuedConnection);
     });
 }
 
@@ -48,7 +49,8 @@ bool MdiKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress && watched == frame_->menuBar())
-        QMetaObject::invokeMethod(this, [this] { leaveMenuBar(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { leaveMenuBar(); }, Qt::QueuedConnection);
     if (key->key() != Qt::Key_F6 || !(key->modifiers() & Qt::ControlModifier)) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !area_->isAncestorOf(widget)) return false;

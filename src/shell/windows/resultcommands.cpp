@@ -29,9 +29,8 @@ const QString kResultFileFilter = QStringLiteral("Text (*.*)|*.*|");
 
 QStringList ResultCommands::exportLines() const {
     QStringList out;
-    for (const std::string& line : exportText(window_.def().exportLines, [this](std::string_view name) {
-             return window_.caption(name).toStdString();
-         }))
+    for (const std::string& line : exportText(
+             window_.def().exportLines, [this](std::string_view name) { return window_.caption(name).toStdString(); }))
         out << QString::fromStdString(line);
     return out;
 }
@@ -119,7 +118,7 @@ void ResultCommands::saveAs() {
         // Said only when it is so: a file rewritten in place may not have been put back whole.
         if (failure->fileThere)
             text += "\n" + (failure->fileKept ? QString("The file there was left as it was.")
-                                               : QString("The file there could not be put back as it was."));
+                                              : QString("The file there could not be put back as it was."));
         tell(text);
         return;
     }
@@ -155,8 +154,7 @@ void ResultCommands::imagePrint(const PrintTarget& target) {
                         window_.height() * unzoomed * kTwipsPerPixel / 1440.0);
     if (const auto why = window_.session().printing().printImage(target, image, inches))
         tell(QString("The window was not printed: %1.").arg(*why));
-    else
-        announcePrinted(target.copies);
+    else announcePrinted(target.copies);
 }
 
 void ResultCommands::linePrint(const PrintTarget& target) {
@@ -165,8 +163,7 @@ void ResultCommands::linePrint(const PrintTarget& target) {
     for (int i = 0; i < target.copies; ++i) document << lines;
     if (const auto why = window_.session().printing().printLines(target, document))
         tell(QString("The results were not printed: %1.").arg(*why));
-    else
-        announcePrinted(target.copies);
+    else announcePrinted(target.copies);
 }
 
 // What the user cannot see happen is told: the print handed to the printer or written to its file.
@@ -176,6 +173,8 @@ void ResultCommands::announcePrinted(int copies) const {
 
 // A failed file or print command says so, titled with the window's caption: a user who took
 // silence for success could close the window and lose its results.
-void ResultCommands::tell(const QString& text) { window_.session().dialogs().message(&window_, window_.windowTitle().trimmed(), text); }
+void ResultCommands::tell(const QString& text) {
+    window_.session().dialogs().message(&window_, window_.windowTitle().trimmed(), text);
+}
 
 }  // namespace calcora

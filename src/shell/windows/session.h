@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/windows/childwindow.h"
 #include "shell/core/formtable.h"
+#include "shell/windows/childwindow.h"
 
 namespace calcora {
 

@@ -51,8 +51,7 @@ std::vector<std::pair<QStyle::SubControl, TitleGlyph>> shownTitleButtons(const Q
 // A title-bar button: its glyph in the caption's colour, on a shade of it while the
 // pointer is over it (emphasis 45) or it is pressed (90). The glyph is placed on the
 // device's pixels wherever the painter only scales and moves.
-void drawTitleButton(QPainter* painter, const QRect& rect, TitleGlyph glyph, const TitleColors& colors,
-                     int emphasis) {
+void drawTitleButton(QPainter* painter, const QRect& rect, TitleGlyph glyph, const TitleColors& colors, int emphasis) {
     painter->save();
     if (emphasis > 0) {
         QColor shade = colors.text;
@@ -67,8 +66,8 @@ void drawTitleButton(QPainter* painter, const QRect& rect, TitleGlyph glyph, con
     const double scale = grid ? toDevice.m11() : 1;
     const QTransform toLogical = grid ? toDevice.inverted() : QTransform();
     const QRect onDevice = grid ? toDevice.mapRect(QRectF(rect)).toAlignedRect() : rect;
-    const GlyphShape shape =
-        titleGlyph(glyph, {onDevice.left(), onDevice.top(), onDevice.width(), onDevice.height()}, scale);
+    const GlyphShape shape = titleGlyph(glyph, {onDevice.left(), onDevice.top(), onDevice.width(), onDevice.height()},
+                                        scale);
     const auto logical = [&](const DeviceRect& r) {
         return toLogical.mapRect(QRectF(r.left, r.top, r.width, r.height));
     };
@@ -122,9 +121,9 @@ private:
     // The buttons of a maximised window at the end of the menu bar: the style's own button
     // panels, with the title bar's glyphs in the buttons' text colour.
     void drawMdiControls(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
-        const std::pair<SubControl, TitleGlyph> buttons[] = {
-            {SC_MdiMinButton, TitleGlyph::Minimize}, {SC_MdiNormalButton, TitleGlyph::Restore},
-            {SC_MdiCloseButton, TitleGlyph::Close}};
+        const std::pair<SubControl, TitleGlyph> buttons[] = {{SC_MdiMinButton, TitleGlyph::Minimize},
+                                                             {SC_MdiNormalButton, TitleGlyph::Restore},
+                                                             {SC_MdiCloseButton, TitleGlyph::Close}};
         for (const auto& [control, glyph] : buttons) {
             if (!(option->subControls & control)) continue;
             QStyleOptionButton panel;
@@ -151,7 +150,8 @@ private:
         if (!(bar.subControls & SC_TitleBarSysMenu) || !(bar.titleBarFlags & Qt::WindowSystemMenuHint)) return;
         const QRect room = subControlRect(CC_TitleBar, &bar, SC_TitleBarSysMenu, widget);
         const int side = std::min({room.width(), room.height(), pixelMetric(PM_SmallIconSize, &bar, widget)});
-        bar.icon.paint(painter, QRect(QPoint(0, 0), QSize(side, side)).translated(room.center() - QPoint(side / 2, side / 2)));
+        bar.icon.paint(painter,
+                       QRect(QPoint(0, 0), QSize(side, side)).translated(room.center() - QPoint(side / 2, side / 2)));
     }
 
     void drawTitleBarButtons(QPainter* painter, const QStyleOptionTitleBar& bar, const QWidget* widget,
@@ -160,7 +160,9 @@ private:
             const QRect rect = subControlRect(CC_TitleBar, &bar, control, widget);
             if (rect.isEmpty()) continue;
             const bool under = bar.activeSubControls & control;
-            const int emphasis = under && (bar.state & State_Sunken) ? 90 : under && (bar.state & State_MouseOver) ? 45 : 0;
+            const int emphasis = under && (bar.state & State_Sunken)      ? 90
+                                 : under && (bar.state & State_MouseOver) ? 45
+                                                                          : 0;
             drawTitleButton(painter, rect, glyph, colors, emphasis);
         }
     }

@@ -118,7 +118,8 @@ inline std::optional<WriteFailure> writeWithSizeLimit(const QString& path, const
         const auto failure = writeResultFile(path, bytes);
         QByteArray answer = "written";
         if (failure)
-            answer = QByteArray(failure->fileKept ? "k" : "-") + (failure->fileThere ? "t" : "-") + failure->reason.toUtf8();
+            answer = QByteArray(failure->fileKept ? "k" : "-") + (failure->fileThere ? "t" : "-") +
+                     failure->reason.toUtf8();
         [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], answer.constData(), static_cast<size_t>(answer.size()));
         ::_exit(0);
     }

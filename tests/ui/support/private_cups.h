@@ -65,7 +65,8 @@ public:
         cups_job_t* list = nullptr;
         const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
         std::vector<Job> out;
-        for (int i = 0; i < n; ++i) out.push_back({list[i].id, list[i].dest, QString::fromUtf8(list[i].title), list[i].state});
+        for (int i = 0; i < n; ++i)
+            out.push_back({list[i].id, list[i].dest, QString::fromUtf8(list[i].title), list[i].state});
         cupsFreeJobs(n, list);
         std::sort(out.begin(), out.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
         return out;
@@ -120,9 +121,10 @@ private:
                                          "  </Limit>\n</Policy>\n")
                                      .arg(socket_)
                                      .arg(freePort()));
-        QString files = QString("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
-                                "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                                "PageLog %1/log/page_log\nPrintcap %1/state/printcap\nFileDevice Yes\n")
+        QString files = QString(
+                            "ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                            "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+                            "PageLog %1/log/page_log\nPrintcap %1/state/printcap\nFileDevice Yes\n")
                             .arg(folder_);
         files += root ? "SystemGroup root\n" : QString("User %1\nGroup %2\nSystemGroup %2\n").arg(user, group);
         write("conf/cups-files.conf", files);
@@ -138,8 +140,9 @@ private:
         if (privateEtc) {
             // cups-pdf reads its configuration from the system's folder only: the namespace shows
             // it the test's folder there, and nothing outside the namespace changes.
-            cupsd_.start("/usr/bin/unshare", {"--mount", "--propagation", "private", "--", "/bin/sh", "-c",
-                                              QString("mount --bind %1/etc-cups /etc/cups && exec %2").arg(folder_, cupsd)});
+            cupsd_.start("/usr/bin/unshare",
+                         {"--mount", "--propagation", "private", "--", "/bin/sh", "-c",
+                          QString("mount --bind %1/etc-cups /etc/cups && exec %2").arg(folder_, cupsd)});
         } else {
             cupsd_.start(kCupsd, {"-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
         }

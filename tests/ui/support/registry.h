@@ -5,8 +5,8 @@
 // naming no registered window, fails the test, so that no window goes untested unnoticed.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,8 +31,7 @@ std::vector<std::pair<std::string, const Expected*>> registered(const Session& s
         const auto entry = expected.find(form);
         if (entry == expected.end())
             ADD_FAILURE() << "the window " << form << " is registered but " << what << " has no entry for it";
-        else
-            out.emplace_back(form, &entry->second);
+        else out.emplace_back(form, &entry->second);
     }
     for (const auto& [form, entry] : expected)
         if (std::find(forms.begin(), forms.end(), form) == forms.end())

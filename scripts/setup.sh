@@ -24,6 +24,7 @@ if [[ $need == test ]]; then
     openbox xdotool  # Calcora on a virtual desktop, ended each way (tests/program/ends.sh)
     desktop-file-utils appstream man-db lintian
     reuse  # the licence check of the tree
+    clang-format-14  # the layout check of the C++ files (.clang-format)
     clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
     bodr units python3-periodictable  # the references the data is cross-checked against
     pkgconf libelemental-dev  # libelemental's oxidation states, the reference of the valences

@@ -77,6 +77,22 @@ constexpr Cell kGrid[kRows][kColumns] = {
 };
 // clang-format on
 
+// Each element button's number stands in the grid exactly once, and no other number does: a
+// number mistyped in the grid is found by the compiler, not when the window opens.
+constexpr bool everyButtonOnce() {
+    std::array<int, C::lastElementButton + 1> seen{};
+    for (const auto& row : kGrid)
+        for (const Cell& cell : row) {
+            if (!cell.button) continue;
+            if (cell.button < 1 || cell.button > C::lastElementButton || cell.button == C::closeNumber) return false;
+            if (cell.symbol.empty() || seen[static_cast<size_t>(cell.button)]++) return false;
+        }
+    for (int n = 1; n <= C::lastElementButton; ++n)
+        if (n != C::closeNumber && seen[static_cast<size_t>(n)] != 1) return false;
+    return true;
+}
+static_assert(everyButtonOnce(), "the grid must hold each element button's number once, and only those");
+
 C::Button buttonOf(const Cell& cell) { return C::elementButton(cell.button); }
 
 FormDef periodicTableForm() {

@@ -7,6 +7,7 @@
 
 #include "formula_lookup.h"
 #include "formulas/core/area.h"
+#include "shape_titles.h"
 
 namespace calcora {
 namespace {
@@ -34,18 +35,7 @@ TEST(AreaFormulas, EveryFormulaGivesItsExactDouble) {
 }
 
 TEST(AreaFormulas, OneRecordPerShapeInputsInRowOrder) {
-    const std::vector<std::pair<ShapeFormula, std::string_view>> titles{
-        {ShapeFormula::Circle, "Circle"},
-        {ShapeFormula::Square, "Square"},
-        {ShapeFormula::Isosceles, "Isosceles"},
-        {ShapeFormula::Scalene, "Scalene"},
-        {ShapeFormula::Equilateral, "Equilateral"},
-        {ShapeFormula::Trapezoid, "Trapezoid"},
-        {ShapeFormula::Parallelogram, "Parallelogram"},
-        {ShapeFormula::Rhombus, "Rhombus"},
-        {ShapeFormula::Rectangle, "Rectangle"},
-    };
-    testing::expectTitles(areaFormulas(), titles);
+    testing::expectTitles(areaFormulas(), testing::shapeTitles());
     testing::expectInputsInRowOrder(areaFormulas());
 }
 

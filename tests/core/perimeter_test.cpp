@@ -5,6 +5,7 @@
 
 #include "formula_lookup.h"
 #include "formulas/core/perimete.h"
+#include "shape_titles.h"
 
 namespace calcora {
 namespace {
@@ -32,18 +33,7 @@ TEST(PerimeterFormulas, EveryFormulaGivesItsExactDouble) {
 }
 
 TEST(PerimeterFormulas, OneRecordPerShapeInputsInRowOrder) {
-    const std::vector<std::pair<ShapeFormula, std::string_view>> titles{
-        {ShapeFormula::Circle, "Circle"},
-        {ShapeFormula::Square, "Square"},
-        {ShapeFormula::Isosceles, "Isosceles"},
-        {ShapeFormula::Scalene, "Scalene"},
-        {ShapeFormula::Equilateral, "Equilateral"},
-        {ShapeFormula::Trapezoid, "Trapezoid"},
-        {ShapeFormula::Parallelogram, "Parallelogram"},
-        {ShapeFormula::Rhombus, "Rhombus"},
-        {ShapeFormula::Rectangle, "Rectangle"},
-    };
-    testing::expectTitles(perimeterFormulas(), titles);
+    testing::expectTitles(perimeterFormulas(), testing::shapeTitles());
     testing::expectInputsInRowOrder(perimeterFormulas());
     EXPECT_EQ(perimeterRecord(ShapeFormula::Trapezoid).inputs.size(), 4u);
 }

@@ -50,6 +50,27 @@ void expectEveryRowAsReference(const UnitTable& table, Reference reference, cons
         }
 }
 
+// The rows of the linear measure and of its square and cubic forms, in table order.
+enum LinearRow {
+    League,
+    Knot,
+    Mile,
+    Furlong,
+    Rod,
+    Fathom,
+    Yard,
+    Foot,
+    Hand,
+    Inch,
+    Kilometer,
+    Hectometer,
+    Dekameter,
+    Meter,
+    Decimeter,
+    Centimeter,
+    Millimeter
+};
+
 // The linear measure and its square and cubic forms: ten English units (anchor Mile,
 // index 2), seven metric (anchor Kilometer), metric sources passing through miles.
 struct LinearFamily {

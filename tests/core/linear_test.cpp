@@ -10,25 +10,8 @@
 namespace calcora {
 namespace {
 
-enum Row {
-    League,
-    Knot,
-    Mile,
-    Furlong,
-    Rod,
-    Fathom,
-    Yard,
-    Foot,
-    Hand,
-    Inch,
-    Kilometer,
-    Hectometer,
-    Dekameter,
-    Meter,
-    Decimeter,
-    Centimeter,
-    Millimeter
-};
+using Row = testing::LinearRow;
+using enum testing::LinearRow;
 
 struct Example {
     Row source;

@@ -40,10 +40,16 @@ struct WorkedExample {
     std::string_view formulaText = {};
 };
 
-// Each example computed from its record.
+// Each example computed from its record, and every record of the set with an example: a
+// formula added without one fails here.
 template <class Formula>
 void expectWorkedExamples(const std::vector<FormulaRecord>& records,
                           const std::vector<WorkedExample<Formula>>& examples) {
+    std::vector<bool> tried(records.size());
+    for (const WorkedExample<Formula>& c : examples)
+        if (static_cast<size_t>(c.formula) < tried.size()) tried[static_cast<size_t>(c.formula)] = true;
+    for (size_t k = 0; k < records.size(); ++k)
+        EXPECT_TRUE(tried[k]) << "the formula " << records[k].formulaText << " has no worked example";
     for (const WorkedExample<Formula>& c : examples) {
         SCOPED_TRACE(static_cast<int>(c.formula));
         const FormulaRecord& r = recordFor(records, c.formula);

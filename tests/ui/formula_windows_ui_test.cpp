@@ -5,9 +5,13 @@
 // the prompts show, Cancel, Close, Save As and the line print.
 #include <QLabel>
 
+#include <algorithm>
+#include <map>
+
 #include <ostream>
 
 #include "formula_panel_checks.h"
+#include "formulas/register.h"
 #include "support/fixture.h"
 #include "support/registry.h"
 #include "window_opening_checks.h"
@@ -1008,6 +1012,25 @@ const ByForm<bool> kIsFormulaWindow = {
 };
 
 using FormulaWindows = UiTest;
+
+// Each formula window's buttons as the window wires them.
+const std::map<std::string_view, std::vector<FormulaButton> (*)()> kButtons{
+    {"Area", areaButtons},    {"Perimeter", perimeterButtons}, {"Volume", volumeButtons}, {"Price", priceButtons},
+    {"Circl", circleButtons}, {"SciForm", scientificButtons},  {"Sine", sineButtons},
+};
+
+// Every button the window wires to a formula is run with answers and cancelled throughout: a
+// formula added to a window without its runs fails here.
+TEST_P(FormulaWindowTest, EveryFormulaButtonIsRunAndCancelled) {
+    const FormulaWindow& p = GetParam();
+    ASSERT_TRUE(kButtons.contains(p.form)) << p.form << " has no entry in the table of formula buttons";
+    for (const FormulaButton& b : kButtons.at(p.form)()) {
+        EXPECT_TRUE(std::ranges::any_of(p.formulas, [&](const FormulaRun& r) { return b.control == r.target; }))
+            << p.form << " " << b.control << " (" << b.record->formulaText << ") has no run";
+        EXPECT_TRUE(std::ranges::any_of(p.targets, [&](const Target& t) { return b.control == t.control; }))
+            << p.form << " " << b.control << " (" << b.record->formulaText << ") is not among the targets";
+    }
+}
 
 TEST_F(FormulaWindows, EveryRegisteredFormulaWindowIsTried) {
     for (const auto& [form, isFormula] : registered(session, kIsFormulaWindow, "the table of formula windows")) {

@@ -3,6 +3,7 @@
 // How every registered window opens: its caption and outer size, at the top edge, below it or
 // maximised, the control with the focus, Tab keeping the focus inside it, and whether Esc closes it.
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "support/fixture.h"
 #include "support/registry.h"
@@ -87,6 +88,27 @@ TEST_F(WindowOpening, EveryRegisteredWindowOpensAsItsEntrySays) {
         key(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(find(form) == nullptr, opening->escCloses);
         if (ChildWindow* open = find(form); open && form != "Main") open->closeWindow();
+        QApplication::processEvents();
+    }
+}
+
+// A window with a tab order of its own names every control that takes the focus in it, each once,
+// and nothing else: a button or option left out would be reached wherever Qt happened to make it.
+TEST_F(WindowOpening, EveryTabOrderHoldsEachFocusableControlOnce) {
+    for (const std::string& form : session.registeredForms()) {
+        SCOPED_TRACE(form);
+        ChildWindow* w = open(form);
+        ASSERT_NE(w, nullptr);
+        const FormDef& def = w->def();
+        if (def.tabOrder.empty()) continue;
+        for (const std::string& name : def.tabOrder)
+            EXPECT_TRUE(std::ranges::any_of(def.controls, [&](const ControlDef& c) { return c.name == name; }))
+                << name << " is in the tab order but not a control";
+        for (const ControlDef& c : def.controls) {
+            if (c.kind == Kind::Label) continue;
+            EXPECT_EQ(std::ranges::count(def.tabOrder, c.name), 1) << c.name << ": times it stands in the tab order";
+        }
+        if (form != "Main") w->closeWindow();
         QApplication::processEvents();
     }
 }

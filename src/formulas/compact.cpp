@@ -46,8 +46,12 @@ std::vector<ControlDef> buttonControls(const CompactWindowDef& def) {
         const int row = static_cast<int>(rowByRow ? k / 2 : k % half);
         const bool right = rowByRow ? k % 2 == 1 : k >= half;
         const bool alone = rowByRow && k + 1 == n && n % 2 == 1;
-        const int left = alone ? c.aloneLeft : right ? c.rightLeft : 360;
-        const int width = alone ? c.aloneWidth : c.width;
+        // A button alone in its row stands where the window puts it, else with the columns' width
+        // in the middle between them.
+        const int aloneWidth = c.aloneWidth ? c.aloneWidth : c.width;
+        const int aloneLeft = c.aloneWidth ? c.aloneLeft : (360 + c.rightLeft) / 2;
+        const int left = alone ? aloneLeft : right ? c.rightLeft : 360;
+        const int width = alone ? aloneWidth : c.width;
         out.push_back({Kind::Button, std::string(def.buttons[k].name), std::string(def.buttons[k].caption), left,
                        rows.top + rows.pitch * row, width, rows.height, rows.flags});
     }

@@ -45,7 +45,7 @@ CompactButton compactButton(Control<Set, Kind::Button> button, std::string_view 
 enum class Fill { Rows, Columns };
 
 // The columns of the formula buttons: the left one at 360 twips, the right one, and where a
-// button alone in its row stands.
+// button alone in its row stands (with no width given, in the middle with the columns' width).
 struct CompactColumns {
     int width;
     int rightLeft;

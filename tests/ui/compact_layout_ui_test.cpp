@@ -135,11 +135,13 @@ struct ProbeControls : Controls<ProbeControls> {
     static constexpr Button b5{"Command5"}, b6{"Command6"}, b8{"Command8"}, b9{"Command9"};
 };
 
-CompactWindowDef probe(std::vector<ProbeControls::Button> buttons, Fill fill) {
+CompactWindowDef probe(std::vector<ProbeControls::Button> buttons, Fill fill,
+                       CompactColumns columns = {
+                           .width = 975, .rightLeft = 1800, .aloneLeft = 1080, .aloneWidth = 1215}) {
     CompactWindowDef def{.name = "Probe",
                          .caption = "Probe",
                          .height = 4245,
-                         .columns = {.width = 975, .rightLeft = 1800, .aloneLeft = 1080, .aloneWidth = 1215},
+                         .columns = columns,
                          .fill = fill,
                          .records = volumeFormulas};
     for (auto b : buttons) def.buttons.push_back(compactButton(b, "B", VolumeFormula::Cube));
@@ -174,6 +176,19 @@ TEST(CompactLayout, RowsFrameAndAllBelowFollowTheNumberOfButtons) {
                                                            2520,
                                                            3,
                                                            {"Command7", 1320, 2760, 1215, 375}});
+    // Three buttons row by row with no place given for the third: it takes the columns' width
+    // in the middle between them, not a width of nothing.
+    expectLayout(compactForm(probe({P::b1, P::b2, P::b3}, Fill::Rows, {.width = 975, .rightLeft = 1800})),
+                 {"three",
+                  4245,
+                  {{"Command1", 360, 240, 975, 495, W},
+                   {"Command2", 1800, 240, 975, 495, W},
+                   {"Command3", 1080, 960, 975, 495, W}},
+                  1560,
+                  1800,
+                  3240,
+                  3,
+                  {"Command7", 1320, 3480, 1215, 375}});
 }
 
 }  // namespace

@@ -11,10 +11,9 @@ using namespace calcora::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Input in = splitInput(data, size);
-    const UnitTable* tables[] = {&linearMeasure(), &squareMeasure(), &cubicMeasure(),
-                                 &weight(),        &liquidVolume(),  &timeSpan()};
-    const UnitTable& table = *tables[in.choice % 6];
-    const int source = (in.choice / 6) % table.rows();
+    const std::span<const UnitTable* const> tables = unitTables();
+    const UnitTable& table = *tables[in.choice % tables.size()];
+    const int source = static_cast<int>(in.choice / tables.size()) % table.rows();
     const double v = readNumber(in.texts.empty() ? std::string() : in.texts.front());
 
     const std::vector<double> rows = convert(table, source, v);

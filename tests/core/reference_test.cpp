@@ -606,6 +606,16 @@ bool close(double value, double reference, double tolerance) {
     return std::fabs(value - reference) <= tolerance * std::fabs(reference);
 }
 
+// The cross-check leaves no chain out: each one has its reference units.
+TEST(CrossCheck, EveryChainHasItsReferenceUnits) {
+    const std::vector<RefTable> tables = referenceTables();
+    for (size_t k = 0; k < unitTables().size(); ++k) {
+        const UnitTable* chain = unitTables()[k];
+        EXPECT_EQ(std::ranges::count_if(tables, [&](const RefTable& t) { return &t.table() == chain; }), 1)
+            << "chain " << k << " of unitTables() has no reference units of its own";
+    }
+}
+
 TEST(CrossCheck, EveryUnitPairOfEveryTableAgreesWithGnuUnits) {
     const std::vector<RefTable> tables = referenceTables();
     // Queries: per pair the standard units, and where a unit is counted by a convention, the

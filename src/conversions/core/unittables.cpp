@@ -124,4 +124,10 @@ const UnitTable& timeSpan() {
     return t;
 }
 
+std::span<const UnitTable* const> unitTables() {
+    static const UnitTable* const tables[] = {&linearMeasure(), &squareMeasure(), &cubicMeasure(),
+                                              &weight(),        &liquidVolume(),  &timeSpan()};
+    return tables;
+}
+
 }  // namespace calcora

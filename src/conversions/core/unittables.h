@@ -4,6 +4,8 @@
 // computation differs from the others.
 #pragma once
 
+#include <span>
+
 #include "conversions/core/unitchain.h"
 
 namespace calcora {
@@ -23,5 +25,9 @@ const UnitTable& weight();
 const UnitTable& liquidVolume();
 // Millenium, Century, Decade, Year, Month, Week, Day, Hour, Minute, Second.
 const UnitTable& timeSpan();
+
+// Every chain above, in that order: what walks all of them (the fuzz target, the cross-check)
+// reads this list, so a chain added here is walked too.
+std::span<const UnitTable* const> unitTables();
 
 }  // namespace calcora

@@ -35,7 +35,8 @@ TEST_F(Accessibility, EveryControlIsNamedByItsCaptionOrText) {
         for (const ControlDef& c : w->def().controls) {
             QWidget* control = w->control(c.name);
             if (c.kind == Kind::TextBox) {
-                ASSERT_TRUE(boxNames.count(form)) << form;
+                ASSERT_TRUE(boxNames.count(form))
+                    << "the text box " << c.name << " of " << form << " has no entry in the table of box names";
                 EXPECT_EQ(nameOf(control), boxNames.at(form)) << form << " " << c.name;
             } else {
                 EXPECT_EQ(nameOf(control), w->caption(c.name).remove('&')) << form << " " << c.name;

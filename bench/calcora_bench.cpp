@@ -55,8 +55,7 @@ int startupMode() {
     watch.frame = &framePainted;
     qApp->installEventFilter(&watch);
     Session session;
-    registerAllWindows(session);
-    MainFrame* frame = startUp(session);
+    MainFrame* frame = startUp(session, kSplashPauseMs, [&session] { registerAllWindows(session); });  // as main does
     while (framePainted < 0) QApplication::processEvents();
     qApp->removeEventFilter(&watch);
     bench::settle();

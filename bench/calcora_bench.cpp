@@ -17,6 +17,7 @@
 #include "allwindows.h"
 #include "elements/n.h"
 #include "measure.h"
+#include "shell/system/desktopzoom.h"
 #include "shell/windows/frame.h"
 #include "shell/system/nosettings.h"
 #include "start/splash.h"
@@ -55,6 +56,7 @@ int startupMode() {
     watch.frame = &framePainted;
     qApp->installEventFilter(&watch);
     Session session;
+    session.setZoom(desktopZoom());
     MainFrame* frame = startUp(session, kSplashPauseMs, [&session] { registerAllWindows(session); });  // as main does
     while (framePainted < 0) QApplication::processEvents();
     qApp->removeEventFilter(&watch);

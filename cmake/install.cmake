@@ -8,11 +8,15 @@ set(CALCORA_MAINTAINER "Local build <local-build@build.invalid>" CACHE STRING
   "The Debian package's maintainer, as Name <address>")
 
 install(TARGETS calcora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped program also loses its .comment section (the compiler's name), as Debian's own strip does it.
+install(TARGETS calcora_print LIBRARY DESTINATION ${CALCORA_PRINT_MODULE_INSTALL_DIR})
+# A stripped program and module also lose their .comment section (the compiler's name), as Debian's
+# own strip does it.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calcora\" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/calcora ${CALCORA_PRINT_MODULE_INSTALL_DIR}/calcora-print.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 install(FILES data/org.calcora.Calcora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

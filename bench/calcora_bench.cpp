@@ -17,6 +17,7 @@
 #include "allwindows.h"
 #include "elements/n.h"
 #include "measure.h"
+#include "shell/system/desktopzoom.h"
 #include "shell/system/nosettings.h"
 #include "shell/windows/frame.h"
 #include "shell/windows/session.h"
@@ -55,8 +56,8 @@ int startupMode() {
     watch.frame = &framePainted;
     qApp->installEventFilter(&watch);
     Session session;
-    registerAllWindows(session);
-    MainFrame* frame = startUp(session);
+    session.setZoom(desktopZoom());
+    MainFrame* frame = startUp(session, kSplashPauseMs, [&session] { registerAllWindows(session); });  // as main does
     while (framePainted < 0) QApplication::processEvents();
     qApp->removeEventFilter(&watch);
     bench::settle();

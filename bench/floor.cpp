@@ -73,6 +73,26 @@ void fillLabels(QWidget* child, const QString& text) {
     for (QLabel* l : child->findChildren<QLabel*>()) l->setText(QString::number(text.toDouble() * ++i, 'g', 15));
 }
 
+// The time since the start at which a widget of `window` is first painted: when its paint event
+// comes, as calcora_bench notes Calcora's splash and frame.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    double at = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (at < 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            at = bench::sinceStartMs();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 int startupMode(int labels) {
     double splashPainted = -1, framePainted = -1;
     auto* splash = new QWidget;
@@ -80,23 +100,23 @@ int startupMode(int labels) {
     (new QLabel("Version 1.0", splash))->move(0, 40);
     splash->resize(285, 151);
     {
-        bench::PaintWatch watch(splash);
+        FirstPaint watch(splash);
         splash->show();
-        while (!watch.painted) QApplication::processEvents();
-        splashPainted = bench::sinceStartMs();
+        while (watch.at < 0) QApplication::processEvents();
+        splashPainted = watch.at;
     }
     auto* frame = new QMainWindow;
     auto* area = new QMdiArea;
     frame->setCentralWidget(area);
     area->addSubWindow(makeChild(labels))->resize(113, 84);
     {
-        bench::PaintWatch watch(frame);
+        FirstPaint watch(frame);
         // As big as Calcora's frame, which fills the screen also where no window manager maximises it.
         if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());
         frame->showMaximized();
         delete splash;
-        while (!watch.painted) QApplication::processEvents();
-        framePainted = bench::sinceStartMs();
+        while (watch.at < 0) QApplication::processEvents();
+        framePainted = watch.at;
     }
     bench::settle();
     figure("startup_splash_ms", splashPainted);

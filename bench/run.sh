@@ -68,7 +68,8 @@ row() {  # row <text> <figure> [scale]
   echo "beside a bare Qt floor program: an MDI frame with one child of as many labels as the Calcora window, doing"
   echo "the same work (creating and showing the child, setting its labels on a keystroke or a click; at start-up"
   echo "a splash of two labels, then its frame filling the screen as Calcora's does). Times are"
-  echo "medians, in milliseconds, from the input until the window has been painted; the ratio is Calcora's figure"
+  echo "medians, in milliseconds, from the input until the window has been painted (at start-up: until the splash's"
+  echo "and then the frame's first paint begins, in both programs alike); the ratio is Calcora's figure"
   echo "over the floor's. Run of $(date -u +%Y-%m-%d) on $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6)."
   echo
   echo "| What | Calcora | Qt floor | Ratio |"

@@ -8,11 +8,15 @@ set(CALCORA_MAINTAINER "Local build <local-build@build.invalid>" CACHE STRING
   "The Debian package's maintainer, as Name <address>")
 
 install(TARGETS calcora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped program also loses its .comment section (the compiler's name), as Debian's own strip does it.
+install(TARGETS calcora_print LIBRARY DESTINATION ${CALCORA_PRINT_MODULE_INSTALL_DIR})
+# A stripped program and module also lose their .comment section (the compiler's name), as Debian's
+# own strip does it.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calcora\" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/calcora ${CALCORA_PRINT_MODULE_INSTALL_DIR}/calcora-print.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 install(FILES data/org.calcora.Calcora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
@@ -52,9 +56,9 @@ install(FILES packaging/copyright ${CALCORA_CHANGELOG} DESTINATION ${CMAKE_INSTA
 add_custom_target(calcora_data ALL DEPENDS ${CALCORA_ICON_PNGS} ${CALCORA_MAN} ${CALCORA_CHANGELOG})
 
 # cpack -G DEB: the installed tree under /usr; the libraries from the binary (dpkg-shlibdeps), the
-# font the forms are drawn in, and libcups, which the program loads on its first print (so
-# dpkg-shlibdeps does not see it): 1.7 is the version of the newest of its functions it uses
-# (httpConnect2, shell/output/printservice.cpp).
+# font the forms are drawn in, Qt SVG's image format plugin, which draws the icon (Qt loads it, so
+# dpkg-shlibdeps does not see it), and libcups, which the program loads on its first print (neither):
+# 1.7 is the version of the newest of its functions it uses (httpConnect2, shell/output/printservice.cpp).
 set(CPACK_PACKAGE_NAME calcora)
 set(CPACK_PACKAGE_VENDOR "The Calcora developers")
 set(CPACK_PACKAGE_CONTACT "${CALCORA_MAINTAINER}")
@@ -74,7 +78,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcups2 (>= 1.7.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6, libcups2 (>= 1.7.0)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

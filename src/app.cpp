@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
     calcora::quitOnEndSignals();
     calcora::Session session;
     session.setZoom(calcora::desktopZoom());  // the forms follow the desktop's font size
-    calcora::registerAllWindows(session);
-    calcora::MainFrame* frame = calcora::startUp(session);
+    // The windows are registered while the splash shows: only the frame, after the pause, opens them.
+    calcora::MainFrame* frame = calcora::startUp(session, calcora::kSplashPauseMs,
+                                                 [&session] { calcora::registerAllWindows(session); });
     // Also on the desktop's own dialogs; set once the splash has been painted, which shows without
     // an icon until then.
     QApplication::setWindowIcon(calcora::calcoraIcon());

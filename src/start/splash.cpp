@@ -67,8 +67,9 @@ constexpr int kLongestWaitForPaintMs = 5000;
 // The pause: an event loop of its own in which the splash's own events (its mapping, exposure
 // and painting) go on being processed while the user's input waits. It lasts at least pauseMs
 // and until the splash has been painted, or until the splash was closed. It ends after the
-// events already posted (a repaint asked for), as a pause of no length does too.
-void pause(const QPointer<Form>& splash, PaintWatch* watch, int pauseMs) {
+// events already posted (a repaint asked for), as a pause of no length does too. `first` is its
+// first work, done within its time.
+void pause(const QPointer<Form>& splash, PaintWatch* watch, int pauseMs, const std::function<void()>& first) {
     QEventLoop loop;
     bool over = false, ending = false;
     const auto end = [&] {
@@ -81,6 +82,7 @@ void pause(const QPointer<Form>& splash, PaintWatch* watch, int pauseMs) {
     };
     watch->changed = check;
     if (splash) QObject::connect(splash.data(), &QObject::destroyed, &loop, end);
+    QMetaObject::invokeMethod(&loop, first, Qt::QueuedConnection);
     QTimer::singleShot(pauseMs, &loop, [&] {
         over = true;
         check();
@@ -101,7 +103,8 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     splash->resize(splash->pixels(4275), splash->pixels(2265));
     splash->move(splash->pixels(2160), splash->pixels(2205));
     // The splash is painted first; its icon (handed to the desktop in every size) and the hourglass
-    // pointer (read from the cursor theme) each take a moment, so they follow at once.
+    // pointer (read from the cursor theme) each take a moment, so they follow at once, as the
+    // pause's first work, within its time.
     const QIcon icon = splash->windowIcon();
     splash->setWindowIcon(QIcon());
     splash->show();
@@ -109,11 +112,13 @@ MainFrame* startUp(Session& session, int pauseMs, const std::function<void()>& d
     const int border = splash->frameGeometry().width() - splash->width();
     splash->resize(splash->pixels(splash->def().width) - border, splash->height());
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->setWindowIcon(icon);
-    splash->setCursor(Qt::WaitCursor);
-
-    if (duringPause) duringPause();
-    pause(splash, watch, pauseMs);
+    pause(splash, watch, pauseMs, [&] {
+        if (splash) {
+            splash->setWindowIcon(icon);
+            splash->setCursor(Qt::WaitCursor);
+        }
+        if (duringPause) duringPause();
+    });
 
     auto* frame = new MainFrame(session);
     if (QScreen* screen = QGuiApplication::primaryScreen()) frame->setGeometry(screen->availableGeometry());

@@ -16,8 +16,9 @@ class Session;
 constexpr int kSplashPauseMs = 200;
 
 // Runs the start-up sequence and returns the session's frame. The pause lasts pauseMs and until
-// the splash has been painted. duringPause, if given, runs while the splash is showing,
-// before the pause (tests look at the screen then).
+// the splash has been painted. duringPause, if given, runs while the splash is showing, with
+// its icon and hourglass, at the start of the pause and within its time (the program registers
+// its windows then, tests look at the screen).
 MainFrame* startUp(Session& session, int pauseMs = kSplashPauseMs, const std::function<void()>& duringPause = {});
 
 }  // namespace calcora

@@ -116,13 +116,14 @@ package)
   [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || fail "the package names a homepage: $(dpkg-deb -f "$deb" Homepage)"
   # Every tag lintian has, the pedantic and informational ones too, but the spelling "Millenium" the
   # Time table's unit carries and, for a build without Debian's hardening flags (not scripts/package.sh's),
-  # the tags that say so. Lintian keeps its temporary files in a folder of the check's.
+  # the tags that say so, of the program and of its print module. Lintian keeps its temporary files in a
+  # folder of the check's.
   mkdir "$tmp/lintian-tmp"
   TMPDIR=$tmp/lintian-tmp lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
     --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$tmp/lintian")"
   allowed='^I: calcora: spelling-error-in-binary Millenium Millennium \[usr/bin/calcora\]$'
   grep -q -- -D_FORTIFY_SOURCE "$build/CMakeCache.txt" ||
-    allowed+='|^I: calcora: hardening-no-(fortify-functions|bindnow) \[usr/bin/calcora\]$'
+    allowed+='|^I: calcora: hardening-no-(fortify-functions|bindnow) \[usr/(bin/calcora|lib/.*/calcora-print\.so)\]$'
   tags=$(grep -E '^[EWIPXO]: ' "$tmp/lintian" | grep -Ev "$allowed" || true)
   [[ -z $tags ]] || fail "lintian: $tags"
   ;;

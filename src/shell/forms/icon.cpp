@@ -4,30 +4,28 @@
 #include "shell/forms/icon.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace calcora {
 namespace {
 
-// The SVG drawn at each size a title bar, a task list or a window switcher asks for.
+// The SVG drawn at each size a title bar, a task list or a window switcher asks for, by Qt's SVG
+// image reader: Qt SVG is loaded with it when the icon is first drawn, not at start-up.
 const QIcon& drawnIcon() {
     static const QIcon icon = [] {
         QIcon out;
-        QSvgRenderer svg(QStringLiteral(":/icons/org.calcora.Calcora.svg"));
-        if (!svg.isValid()) {
-            qWarning("Calcora's icon could not be read from the resources");
-            return out;
-        }
         for (int size : {16, 20, 24, 32, 48, 64, 128, 256}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            svg.render(&painter);
-            painter.end();
-            out.addPixmap(pixmap);
+            QImageReader svg(QStringLiteral(":/icons/org.calcora.Calcora.svg"), "svg");
+            svg.setScaledSize(QSize(size, size));
+            const QImage image = svg.read();
+            if (image.isNull()) {
+                qWarning("Calcora's icon could not be read from the resources: %s", qPrintable(svg.errorString()));
+                return QIcon();
+            }
+            out.addPixmap(QPixmap::fromImage(image));
         }
         return out;
     }();

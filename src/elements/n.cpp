@@ -81,7 +81,8 @@ ElementCard::ElementCard(Session& session) : Form(cardForm()), session_(session)
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), &Session::zoomOut},
         {QKeySequence(Qt::CTRL | Qt::Key_0), &Session::zoomReset}};
     for (const auto& [keys, change] : zoomKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [&session, change] { (session.*change)(); });
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [&session, change = change] { (session.*change)(); });
 }
 
 void ElementCard::setZoom(int percent) {
